@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Text.h"
+
+#include <QIcon>
+
+namespace zebo {
+
+/// The pictures and texts that are files. One in "assets" of the private storage overrides the shipped one.
+///
+/// The shipped pictures have twice the pixels of their size on the screen, so draw them scaled to that size:
+/// "icon_backspace.png" 40 x 40, "loginviewbg.png" 640 x 960 (light, for dark text), "welcome.png" 400 x 240 and
+/// "loginviewsettingicon.png" 40 x 32.
+class Assets {
+public:
+    Assets() = delete;
+
+    /// The path of the file; absent when neither folder holds it.
+    static Text getFile(const Text &name);
+    /// The same as a "file:" address.
+    static Text getFileUrl(const Text &name);
+    /// The content that "text.xml" gives for the name; empty without the file or such an entry.
+    static QString getTextValue(const QString &name);
+
+    /// The icon of the program's window.
+    static QIcon applicationIcon();
+};
+
+} // namespace zebo
