@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "platform/RemotingEvents.h"
+
+namespace zebo {
+
+/// The faults that the channel itself gives.
+namespace TransportFault {
+
+/// Nothing left the device: refused, unreachable, connect time-out, certificate not trusted.
+inline const QString MessageSend = u"Client.Error.MessageSend"_s;
+/// The HTTP status was not 200.
+inline const QString CallFailed = u"Channel.Call.Failed"_s;
+/// The request left, and no reply came within the request time-out.
+inline const QString RequestTimeout = u"Client.Error.RequestTimeout"_s;
+/// The connection broke after the request left, or the reply cannot be read.
+inline const QString DeliveryInDoubt = u"Client.Error.DeliveryInDoubt"_s;
+/// A readable reply does not answer the request.
+inline const QString AcknowledgeFailed = u"Server.Acknowledge.Failed"_s;
+
+/// What the waiter is told about one of the five codes; absent for any other code.
+Text textOf(const Text &faultCode);
+
+} // namespace TransportFault
+
+/// Sends remote calls to one AMF endpoint, each as one HTTP POST that leaves the device at most once.
+///
+/// The endpoint's scheme, in any letter case, decides between HTTP and HTTPS. The server session lives in the cookie
+/// jar of `HttpClient`. A call in flight is answered even when its channel has been dropped meanwhile.
+class RemotingChannel {
+public:
+    /// A time-out of 0 is none, here and in `send`.
+    explicit RemotingChannel(const QString &endpoint, milliseconds connectTimeout = 0ms);
+
+    /// As it was given, without whatever the server has had appended to it.
+    const QString &endpoint() const;
+
+    /// Sends the call and answers its token: the message as it travels, with a new `messageId` and with the client
+    /// identity and the user text among its headers. Exactly one of the callbacks runs, later, from the event loop.
+    ///
+    /// A transport fault has its code, `textOf` that code as `faultString` and the technical reason as `faultDetail`.
+    RemotingMessage send(RemotingMessage message, milliseconds requestTimeout, Callback<ResultEvent> onResult,
+                         Callback<FaultEvent> onFault);
+
+    /// The process-wide identity that the server gave this client; while there is none, the next reply sets it.
+    /// Sent over another server session than the one that gave it, it causes the duplicate-session fault.
+    static Text clientId();
+    static void clearClientId();
+
+    /// The process-wide text about the user; while present, it travels as the header "userText" of every call.
+    static Text userText();
+    static void setUserText(const Text &text);
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace zebo
