@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zebo {
+
+/// Marks a manager of process-wide ("global") state.
+class IGlobelManager {};
+
+} // namespace zebo
