@@ -1,0 +1,67 @@
+#include "store/db/LocalDBUtil.h"
+
+#include "base/Console.h"
+#include "store/db/FilePathUtil.h"
+
+#include <QFileInfo>
+
+namespace zebo {
+
+namespace {
+
+bool passesWriteTest(SQLConnection &connection)
+{
+    try {
+        LocalDBUtil::executeSql(connection, u"CREATE TABLE IF NOT EXISTS test(id integer primary key autoincrement)"_s);
+        LocalDBUtil::executeSql(connection, u"DROP TABLE test"_s);
+        return true;
+    } catch (const DatabaseError &error) {
+        consoleLine(error.message());
+        return false;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SQLConnection> LocalDBUtil::getServerUrlDBConnection()
+{
+    const QString path = FilePathUtil::getDBUrl(u"ServerUrl.db"_s);
+    FilePathUtil::copyDBFromOldVersion(path);
+    const bool existed = QFileInfo::exists(path);
+
+    auto connection = std::make_unique<SQLConnection>(path);
+    const bool writable = passesWriteTest(*connection);
+    consoleLine(u"database ServerUrl has write permission:"_s + (writable ? u"true"_s : u"false"_s));
+    if (!writable)
+        return {};
+
+    if (!existed) {
+        executeSql(*connection,
+                   u"CREATE TABLE IF NOT EXISTS server_url (id INTEGER PRIMARY KEY AUTOINCREMENT,code TEXT,url TEXT,"
+                   "urlName TEXT,isSys TEXT,isSelected TEXT,speed numeric)"_s);
+        executeSql(*connection, u"CREATE INDEX SERVER_URL_CODE ON server_url(code)"_s);
+    }
+    return connection;
+}
+
+std::unique_ptr<SQLConnection> LocalDBUtil::getDBConnection()
+{
+    return std::make_unique<SQLConnection>(getDBPath());
+}
+
+QString LocalDBUtil::getDBPath()
+{
+    return FilePathUtil::getDBUrl(u"Morvane.db"_s);
+}
+
+void LocalDBUtil::executeSql(SQLConnection &conn, const QString &sql)
+{
+    conn.executeSchemaChange(sql);
+}
+
+void LocalDBUtil::execute(const QString &sql, const Callback<PlainRows> &responder)
+{
+    responder(getDBConnection()->query(sql));
+}
+
+} // namespace zebo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "store/db/SQLConnection.h"
+
+namespace zebo {
+
+/// Opens the database files that no mapper owns.
+class LocalDBUtil {
+public:
+    LocalDBUtil() = delete;
+
+    /// A new connection to "ServerUrl.db", or none when the file cannot be written. A new file gets the table
+    /// `server_url`; an existing one is used as found.
+    static std::unique_ptr<SQLConnection> getServerUrlDBConnection();
+    /// A new connection to the code tables.
+    static std::unique_ptr<SQLConnection> getDBConnection();
+    /// The path of "Morvane.db", the file of the code tables.
+    static QString getDBPath();
+
+    static void executeSql(SQLConnection &conn, const QString &sql);
+    /// Runs the text on a connection of its own to the code tables.
+    static void execute(const QString &sql, const Callback<PlainRows> &responder);
+};
+
+} // namespace zebo

@@ -1,0 +1,256 @@
+#include "store/db/SQLConnection.h"
+
+#include <QStringEncoder>
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace zebo {
+
+using amf::Value;
+
+namespace {
+
+// Lists of codes make a new text for every length, so the number of texts has no bound of its own.
+constexpr qsizetype MaxPreparedStatements = 256;
+
+/// Converts into a buffer that keeps its capacity, so a download of many rows does not allocate for every text.
+void encodeUtf8(QStringView text, std::string &buffer)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    buffer.resize(size_t(encoder.requiredSpace(text.size())));
+    buffer.resize(size_t(encoder.appendToBuffer(buffer.data(), text) - buffer.data()));
+}
+
+QString textOf(const SQLite::Column &column)
+{
+    const char *utf8 = column.getText();
+    return QString::fromUtf8(utf8, column.getBytes());
+}
+
+} // namespace
+
+struct SQLConnection::Prepared {
+    Prepared(const SQLite::Database &database, const QString &sql)
+        : statement(database, sql.toStdString())
+        , texts(size_t(statement.getBindParameterCount()))
+    {
+    }
+
+    SQLite::Statement statement;
+    std::vector<std::string> texts; ///< One per parameter: the engine reads bound texts from here.
+};
+
+SQLConnection::SQLConnection(QString path, Opening opening)
+    : m_path(std::move(path))
+{
+    if (opening == Now)
+        database();
+}
+
+SQLConnection::~SQLConnection() = default;
+
+SQLite::Database &SQLConnection::database()
+{
+    try {
+        if (!m_database) {
+            m_database = std::make_unique<SQLite::Database>(
+                m_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+        }
+        return *m_database;
+    } catch (const SQLite::Exception &error) {
+        fail(error.getErrorCode(), error.what());
+    }
+}
+
+int SQLConnection::execute(const QString &sql, const amf::Values &values)
+{
+    return SQLStatement(*this, sql, values).execute();
+}
+
+PlainRows SQLConnection::query(const QString &sql, const amf::Values &values)
+{
+    SQLStatement statement(*this, sql, values);
+    if (!statement.next())
+        return {};
+
+    const auto traits = std::make_shared<const amf::Traits>(amf::Traits{{}, statement.columnNames()});
+    QList<bool> isDate;
+    for (int column = 0; column < traits->names.size(); ++column)
+        isDate.append(statement.isDateColumn(column));
+
+    amf::Values rows;
+    do {
+        amf::Values members;
+        for (int column = 0; column < isDate.size(); ++column)
+            members.push_back(isDate[column] ? Value(statement.date(column)) : statement.value(column));
+        rows.push_back(Value::object(traits, std::move(members)));
+    } while (statement.next());
+    return rows;
+}
+
+int SQLConnection::executeSchemaChange(const QString &sql)
+{
+    const int changes = execute(sql);
+    m_prepared.clear();
+    return changes;
+}
+
+qint64 SQLConnection::lastInsertRowId()
+{
+    return database().getLastInsertRowid();
+}
+
+bool SQLConnection::inTransaction()
+{
+    return sqlite3_get_autocommit(database().getHandle()) == 0;
+}
+
+std::shared_ptr<SQLConnection::Prepared> SQLConnection::prepare(const QString &sql)
+{
+    if (auto known = m_prepared.value(sql))
+        return known;
+    if (m_prepared.size() >= MaxPreparedStatements)
+        m_prepared.clear();
+    try {
+        return *m_prepared.insert(sql, std::make_shared<Prepared>(database(), sql));
+    } catch (const SQLite::Exception &error) {
+        fail(error.getErrorCode(), error.what());
+    }
+}
+
+void SQLConnection::fail(int code, const char *reason) const
+{
+    const QString message = QString::fromUtf8(reason);
+    switch (code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw DamagedDatabaseError(u"数据库文件已损坏 %1: %2"_s.arg(m_path, message));
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+        throw DatabaseError(u"无法读写数据库文件 %1: %2"_s.arg(m_path, message));
+    case SQLITE_MISUSE: // Leaves no message on the connection.
+        throw DatabaseError(QString::fromUtf8(sqlite3_errstr(code)));
+    default:
+        throw DatabaseError(message);
+    }
+}
+
+SQLStatement::SQLStatement(SQLConnection &connection, const QString &sql, const amf::Values &values)
+    : m_connection(connection)
+    , m_prepared(connection.prepare(sql))
+{
+    if (values.size() > m_prepared->texts.size())
+        m_connection.fail(SQLITE_RANGE, sqlite3_errstr(SQLITE_RANGE));
+    if (!m_prepared->texts.empty())
+        m_prepared->statement.clearBindings();
+    for (size_t parameter = 0; parameter < values.size(); ++parameter)
+        bind(int(parameter), values[parameter]);
+}
+
+SQLStatement::~SQLStatement()
+{
+    m_prepared->statement.tryReset();
+}
+
+void SQLStatement::bind(int parameter, const Value &value)
+{
+    SQLite::Statement &statement = m_prepared->statement;
+    switch (value.kind()) {
+    case Value::Kind::Integer:
+        return statement.bind(parameter + 1, int64_t(value.toNumber()));
+    case Value::Kind::Double:
+        return statement.bind(parameter + 1, value.toNumber());
+    case Value::Kind::Date:
+        return statement.bind(parameter + 1, int64_t(value.toDate().toMSecsSinceEpoch()));
+    case Value::Kind::Bytes: {
+        const QByteArray bytes = value.toBytes().value_or(QByteArray());
+        return statement.bind(parameter + 1, static_cast<const void *>(bytes.constData()), int(bytes.size()));
+    }
+    default:
+        return bindText(parameter, value.toText());
+    }
+}
+
+void SQLStatement::bindText(int parameter, const Text &text)
+{
+    if (text.isAbsent())
+        return m_prepared->statement.bind(parameter + 1);
+    std::string &buffer = m_prepared->texts.at(size_t(parameter));
+    encodeUtf8(text.orEmpty(), buffer);
+    m_prepared->statement.bindNoCopy(parameter + 1, buffer);
+}
+
+int SQLStatement::execute()
+{
+    while (next()) {
+    }
+    return m_prepared->statement.getChanges();
+}
+
+bool SQLStatement::next()
+{
+    const int code = m_prepared->statement.tryExecuteStep();
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        m_connection.fail(code, m_prepared->statement.getErrorMsg());
+    return code == SQLITE_ROW;
+}
+
+QStringList SQLStatement::columnNames() const
+{
+    QStringList names;
+    for (int column = 0; column < m_prepared->statement.getColumnCount(); ++column)
+        names.append(QString::fromUtf8(m_prepared->statement.getColumnName(column)));
+    return names;
+}
+
+bool SQLStatement::isDateColumn(int column) const
+{
+    try {
+        return qstricmp(m_prepared->statement.getColumnDeclaredType(column), "DATETIME") == 0;
+    } catch (const SQLite::Exception &) {
+        return false; // A computed column has no declared type.
+    }
+}
+
+Value SQLStatement::value(int column) const
+{
+    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    switch (cell.getType()) {
+    case SQLITE_INTEGER:
+        return std::in_range<int>(cell.getInt64()) ? Value(cell.getInt()) : Value(cell.getDouble());
+    case SQLITE_FLOAT:
+        return cell.getDouble();
+    case SQLITE_TEXT:
+        return textOf(cell);
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(cell.getBlob());
+        return QByteArray(bytes, cell.getBytes());
+    }
+    default:
+        return {};
+    }
+}
+
+Text SQLStatement::text(int column) const
+{
+    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    switch (cell.getType()) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_FLOAT:
+        return numberText(cell.getDouble());
+    default:
+        return textOf(cell);
+    }
+}
+
+QDateTime SQLStatement::date(int column) const
+{
+    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    return cell.isInteger() ? QDateTime::fromMSecsSinceEpoch(cell.getInt64(), Qt::UTC) : QDateTime();
+}
+
+} // namespace zebo

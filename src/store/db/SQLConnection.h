@@ -1,0 +1,96 @@
+#pragma once
+
+#include "amf/Value.h"
+#include "base/Error.h"
+
+#include <QHash>
+
+namespace SQLite {
+class Database;
+} // namespace SQLite
+
+namespace zebo {
+
+/// The engine refused. The message is the engine's own; when the file itself is the trouble, it names the file too.
+class DatabaseError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The file is no database, or no longer a whole one. Trying again will not help.
+class DamagedDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// Rows as plain objects with one member per result column; none instead of an empty list.
+using PlainRows = std::optional<amf::Values>;
+
+/// A synchronous connection to one SQLite file, which closes when it is destroyed. Every failure is a `DatabaseError`.
+///
+/// Values are bound by position. A date is stored as milliseconds since 1970, true and false as those words. Each
+/// statement text is prepared once and kept.
+class SQLConnection {
+public:
+    enum Opening { Now, AtFirstUse };
+
+    /// Opens the file, creating it when missing.
+    explicit SQLConnection(QString path, Opening opening = Now);
+    ~SQLConnection();
+    Q_DISABLE_COPY_MOVE(SQLConnection)
+
+    const QString &path() const { return m_path; }
+
+    /// Runs a change and answers the number of rows affected.
+    int execute(const QString &sql, const amf::Values &values = {});
+    PlainRows query(const QString &sql, const amf::Values &values = {});
+    /// Runs a statement that may change tables, and lets go of everything that was prepared for the earlier ones.
+    int executeSchemaChange(const QString &sql);
+
+    qint64 lastInsertRowId();
+    bool inTransaction();
+
+    /// The engine's own connection.
+    SQLite::Database &database();
+
+private:
+    friend class SQLStatement;
+    struct Prepared;
+
+    std::shared_ptr<Prepared> prepare(const QString &sql);
+    [[noreturn]] void fail(int code, const char *reason) const;
+
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_database;
+    QHash<QString, std::shared_ptr<Prepared>> m_prepared; // After the database, which cannot close while they live.
+};
+
+/// One use of a prepared statement, within one scope. Parameters and columns are counted from 0.
+class SQLStatement {
+public:
+    SQLStatement(SQLConnection &connection, const QString &sql, const amf::Values &values = {});
+    ~SQLStatement();
+    Q_DISABLE_COPY_MOVE(SQLStatement)
+
+    void bind(int parameter, const amf::Value &value);
+    void bindText(int parameter, const Text &text);
+
+    /// Runs a change and answers the number of rows affected.
+    int execute();
+    /// Moves to the next row; false after the last.
+    bool next();
+
+    QStringList columnNames() const;
+    bool isDateColumn(int column) const;
+
+    // The columns of the current row.
+    amf::Value value(int column) const;
+    Text text(int column) const;
+    QDateTime date(int column) const;
+
+private:
+    SQLConnection &m_connection;
+    std::shared_ptr<SQLConnection::Prepared> m_prepared;
+};
+
+} // namespace zebo

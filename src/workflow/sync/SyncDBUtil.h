@@ -1,0 +1,53 @@
+#pragma once
+
+#include "record/Wire.h"
+
+#include <QObject>
+
+namespace zebo {
+
+class CodeCache;
+
+/// One run that brings the local code tables up to date, made anew after each login.
+///
+/// The server lists a version record per table. A table whose local record is missing or older is downloaded whole and
+/// replaced all or nothing, so whatever ends a run, no table is left half filled. Destroying the object stops the run.
+class SyncDBUtil : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// Returns at once. The run ends with exactly one of `syncSuccess` and `syncError`.
+    void run();
+
+    /// The number of entries in the server's list.
+    int totalSyncCount() const { return int(m_entries.size()); }
+    /// The entry in hand, counted from 1.
+    int currentSyncCount() const { return m_currentSyncCount; }
+
+    /// Refreshes the transaction codes of one hotel of the session's group when the server's are newer. Emits nothing.
+    void asyncCodeTransaction(const Text &hotelId);
+
+signals:
+    /// The server listed at least one entry.
+    void syncStart();
+    /// The entry in hand is done, downloaded or not.
+    void syncProcess();
+    void syncSuccess();
+    /// The reason is on the console. A damaged database file also ends in the error alert, which names the file.
+    void syncError();
+
+private:
+    void start(const List<CodeCache> &entries);
+    void step();
+    void stepLater();
+    void finishEntry();
+    void succeed();
+    void attempt(const std::function<void()> &work);
+
+    List<CodeCache> m_entries;
+    int m_currentSyncCount = 0;
+};
+
+} // namespace zebo
