@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/vo/CodeRow.h"
 #include "remote/service/Operation.h"
 
 namespace zebo {
@@ -8,8 +9,20 @@ namespace zebo {
 class PosTableFacade {
     FACADE(PosTableFacade, "posTableFacade");
 
+    /// The outlets.
+    OPERATION(getPosPccode, List<CodeRow>());
+    /// The table types.
+    OPERATION(getTableType, List<CodeRow>());
+    /// The shifts.
+    OPERATION(getCashierData, List<CodeRow>(), NoBusyMask);
     /// Chooses the shift and answers its business date.
     OPERATION(setCashier, QDateTime(Text sort));
+
+    // Offered by the server; no screen calls them.
+    OPERATION(getPosPccodeAll, amf::Value());
+    OPERATION(getWorkStation, amf::Value());
+    OPERATION(getPosSortAll, amf::Value(Text pcCode));
+    OPERATION(getPosPluAllBySort, amf::Value(Text workStaCode));
 };
 
 } // namespace zebo

@@ -1,0 +1,116 @@
+#include "remote/service/ExceptUtil.h"
+
+#include "base/Console.h"
+#include "base/EventLocator.h"
+#include "base/EventTypes.h"
+#include "base/LoginConstant.h"
+#include "platform/RemotingChannel.h"
+#include "remote/service/Service.h"
+#include "remote/service/TimeOutUtilCore.h"
+#include "session/UserManager.h"
+
+namespace zebo {
+
+namespace {
+
+bool isSessionLoss(const ErrorMessage &message)
+{
+    return message.faultDetail == LoginConstant::SESSION_INVALID
+           || message.faultCode == ExceptUtil::DUPLICATE_SESSION_DETECTED;
+}
+
+bool isBizDateChange(const ErrorMessage &message)
+{
+    return message.faultDetail == "POS_BIZ_DATE_CHANGE";
+}
+
+void sessionInvalid()
+{
+    consoleLine(u"----------sessionInvalid()----------"_s);
+    if (UserManager::getUserCode().isAbsent())
+        return;
+    TimeOutUtilCore::eventDispatcher.dispatchEvent({TimeOutUtilCore::POP_TIME_OUT_WND});
+    Service::session_invalid = true;
+    EventLocator::getInstance().dispatchEvent({EventTypes::CLIENT_SESSION_INVALID});
+    consoleLine(u"----------End sessionInvalid()----------"_s);
+}
+
+void raiseOnBus(const QString &type, const Text &faultString, const Text &faultDetail)
+{
+    const QVariantMap texts{
+        {u"title"_s, u"提示"_s}, {u"faultString"_s, faultString.orEmpty()}, {u"faultDetail"_s, faultDetail.orEmpty()}};
+    EventLocator::getInstance().dispatchEvent({type, texts});
+}
+
+[[noreturn]] void report(const Text &faultString, const QString &detail)
+{
+    raiseOnBus(EventTypes::CLIENT_ERROR_MSG, faultString, detail);
+    throw Error(detail);
+}
+
+QString detailOrString(const ErrorMessage &message)
+{
+    return (message.faultDetail.orEmpty().isEmpty() ? message.faultString : message.faultDetail).orEmpty();
+}
+
+QString callPrefix(const FaultEvent &event)
+{
+    if (!event.token)
+        return {};
+    return u"messageId:%1 destination:%2.%3  "_s.arg(event.messageId, event.token->destination, event.token->operation);
+}
+
+void show(const ErrorMessage &message, const FaultEvent &event)
+{
+    if (ExceptUtil::isBusinessFault(message)) {
+        if (message.extendedData[u"bizType"].toText() == "1")
+            return raiseOnBus(EventTypes::CLIENT_ERROR_BIZ_MSG, message.faultString, message.faultDetail);
+        report(message.faultString, detailOrString(message));
+    }
+    const QString suffix = u" - "_s + message.faultCode.orEmpty();
+    if (const Text text = TransportFault::textOf(message.faultCode); text.isPresent())
+        report(TransportFault::textOf(TransportFault::MessageSend), callPrefix(event) + text.orEmpty() + suffix);
+    report(message.faultString, detailOrString(message) + suffix);
+}
+
+} // namespace
+
+void ExceptUtil::start()
+{
+    if (!Service::dispatcher.hasEventListener(ServiceErrorEvent::SERVICE_ERROR))
+        Service::dispatcher.addEventListener(ServiceErrorEvent::SERVICE_ERROR, &errorMessageHandler);
+}
+
+void ExceptUtil::errorMessageHandler(const ServiceErrorEvent &event)
+{
+    const ErrorMessage &message = event.errorMessage;
+    if (isSessionLoss(message)) {
+        sessionInvalid();
+    } else if (isBizDateChange(message)) {
+        dispatcher.dispatchEvent({ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, u"信息提醒"_s, event, message,
+                                  message.faultString, message.faultDetail});
+    } else if (event.showAlert) {
+        show(message, event.faultEvent);
+    }
+}
+
+FaultCallback ExceptUtil::alsoShown(Callback<> tidyUp)
+{
+    return [tidyUp = std::move(tidyUp)](const std::optional<FaultEvent> &fault) {
+        catchUncaught(tidyUp);
+        if (fault && !isAlwaysRouted(fault->message))
+            show(fault->message, *fault);
+    };
+}
+
+bool ExceptUtil::isBusinessFault(const ErrorMessage &message)
+{
+    return message.extendedData[u"from"].toText() == "QX";
+}
+
+bool ExceptUtil::isAlwaysRouted(const ErrorMessage &message)
+{
+    return isSessionLoss(message) || isBizDateChange(message);
+}
+
+} // namespace zebo

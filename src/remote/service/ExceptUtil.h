@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/EventDispatcher.h"
+#include "remote/service/Operation.h"
+#include "remote/service/ShowErrorMegWndEvent.h"
+
+namespace zebo {
+
+/// The fault router: decides what the waiter learns of a failed remote call. The first rule that matches decides.
+///
+/// 1. The session is lost: the session gate closes and "CLIENT_SESSION_INVALID" asks for the reconnect.
+/// 2. The business date has changed: "show_msg_biz_wnd" is raised on `dispatcher`.
+/// 3. The caller gave a fault callback, or the server marked the fault as silent: nothing is shown.
+/// 4. An `Error` is thrown, which leaves the remote layer and ends in the error alert.
+class ExceptUtil {
+public:
+    ExceptUtil() = delete;
+
+    static inline const QString DUPLICATE_SESSION_DETECTED = u"Server.Processing.DuplicateSessionDetected"_s;
+    static inline EventDispatcher<ShowErrorMegWndEvent> dispatcher;
+
+    /// Attaches the router to `Service::dispatcher`, once however often it is called.
+    static void start();
+    static void errorMessageHandler(const ServiceErrorEvent &event);
+
+    /// A fault callback for a caller that must tidy up or go on after a fault, and leaves the telling to the router.
+    /// `tidyUp` runs first, also for a withheld call; the fault is shown even when its owner is gone.
+    static FaultCallback alsoShown(Callback<> tidyUp);
+
+    /// Whether the server's own rules refused the call, as against a failure of the server or the network.
+    static bool isBusinessFault(const ErrorMessage &message);
+    /// Whether the router tells the waiter itself, whatever callback the caller gave: rules 1 and 2.
+    static bool isAlwaysRouted(const ErrorMessage &message);
+};
+
+} // namespace zebo
