@@ -26,21 +26,37 @@
 /// with named items reads as a plain object.
 namespace zebo::amf {
 
+enum class Marker : quint8 {
+    Undefined,
+    Null,
+    False,
+    True,
+    Integer,
+    Double,
+    String,
+    XmlDocument,
+    Date,
+    Array,
+    Object,
+    Xml,
+    ByteArray
+};
+
+inline const QString CollectionClass = u"flex.messaging.io.ArrayCollection"_s;
+inline const QString ProxyClass = u"flex.messaging.io.ObjectProxy"_s;
+
 /// How many lists and objects may lie inside each other.
 inline constexpr int MaxDepth = 64;
-/// How many values, and how many bytes of text and byte arrays, a value may hold when every reference counts as what
-/// it stands for. Whoever walks or writes a decoded value has no more work than this.
-inline constexpr qint64 MaxValueCount = 8'000'000;
-inline constexpr qint64 MaxContentSize = 256 << 20;
+/// About how many bytes of memory a decoded value may take if every reference were a copy of what it stands for. That
+/// bounds what reading allocates, and also the work of whoever walks or writes the value.
+inline constexpr qint64 MaxDecodedSize = 256 << 20;
 
 /// Reads the value at the start of the bytes, in time linear in their size; throws `DecodeError`.
 ///
 /// A reference to a list or object that is still being read gives null, which keeps values free of cycles: an
 /// exception that is its own cause still decodes.
 Value decode(QByteArrayView bytes);
-Value decode(ByteReader &in);
 
 QByteArray encode(const Value &value);
-void encode(const Value &value, ByteWriter &out);
 
 } // namespace zebo::amf
