@@ -2,10 +2,9 @@
 
 #include "base/Error.h"
 #include "platform/Files.h"
-#include "platform/Folders.h"
 #include "platform/Xml.h"
+#include "ui/theme/AssetsUtil.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 namespace zebo {
@@ -28,14 +27,7 @@ std::optional<XmlElement> readTexts()
 
 Text Assets::getFile(const Text &name)
 {
-    if (name.orEmpty().isEmpty())
-        return {};
-    for (const QString &folder : {Folders::storage(), Folders::installation()}) {
-        const QString path = folder + u"/assets/"_s + name.orEmpty();
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
+    return AssetsUtil::getInstance().getFile(name);
 }
 
 Text Assets::getFileUrl(const Text &name)

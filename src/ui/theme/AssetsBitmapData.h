@@ -16,7 +16,7 @@ public:
     /// Renders all icons. Needs the application object.
     static void initBitmapData();
 
-    /// 52 x 52: the state of a table, flush with the top right corner of its tile.
+    /// 56 x 28: the state of a table in words, flush with the top right corner of its tile.
     static inline QPixmap reserveIcon, freeIcon, occupyIcon;
     /// 84 x 56: the table on a tile. A white shape without inner colours, to be tinted.
     static inline QPixmap tableIcon;
