@@ -41,7 +41,7 @@ Contents storedFiles()
 {
     const QDir storage(Folders::storage());
     Contents files;
-    for (QDirIterator file(storage.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+    for (QDirIterator file(storage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
         const QString path = file.next();
         files[storage.relativeFilePath(path)] = Files::read(path);
     }
