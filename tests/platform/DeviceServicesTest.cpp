@@ -31,9 +31,9 @@ TEST(Browser, OpensOnlyWebPages)
 {
     QStringList opened;
     Browser::setOpener([&](const QUrl &page) { opened.append(page.toString()); });
-    for (const char *link : {"file:///bin/sh", "/bin/sh", "C:\\Windows\\notepad.exe", "\\\\host\\share\\setup.exe",
-                             "smb://host/setup.exe", "javascript:alert(1)", "http:/bin/sh", "",
-                             "http://hotel.example/app?v=2", " HTTPS://hotel.example/app "})
+    for (const char *link :
+         {"file:///bin/sh", "/bin/sh", "C:\\Windows\\notepad.exe", "\\\\host\\share\\setup.exe", "smb://host/setup.exe",
+          "javascript:alert(1)", "http:/bin/sh", "", "http://hotel.example/app?v=2", " HTTPS://hotel.example/app "})
         Browser::open(QString::fromUtf8(link));
     EXPECT_THAT(opened, ElementsAre("http://hotel.example/app?v=2", "https://hotel.example/app"));
 }

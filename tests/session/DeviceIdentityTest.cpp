@@ -64,8 +64,8 @@ TEST(DeviceIdentity, TheOutsideAddressJoinsTheLocalOnes)
     HttpServer service;
     const QString descriptor = Folders::installation() + u"/application.xml"_s;
     Files::write(descriptor,
-                 Files::read(descriptor).replace("<outsideAddressService>",
-                                                 "<outsideAddressService>" + service.url(u"/ip"_s).toUtf8()));
+                 Files::read(descriptor)
+                     .replace("<outsideAddressService>", "<outsideAddressService>" + service.url(u"/ip"_s).toUtf8()));
     bool ended = false;
     MachineManagerContainer container([&] { ended = true; });
     container.lookUpOutsideAddress();

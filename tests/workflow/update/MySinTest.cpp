@@ -18,7 +18,8 @@ protected:
     {
         Files::write(Folders::installation() + u"/application.xml"_s,
                      "<application xmlns='urn:descriptor'><id>zebo</id><versionNumber>1.5</versionNumber>"
-                     "<updateService>" + updateService.toUtf8() + "</updateService></application>");
+                     "<updateService>"
+                         + updateService.toUtf8() + "</updateService></application>");
     }
 
     /// What the check reports when the service answers this.
@@ -38,8 +39,8 @@ protected:
 
     static QByteArray published(const QByteArray &app, const QByteArray &profile)
     {
-        return R"({"navigateURL": "http://get", "descript": "说明", "appVersion": ")" + app
-            + R"(", "profileVersion": )" + profile + "}";
+        return R"({"navigateURL": "http://get", "descript": "说明", "appVersion": ")" + app + R"(", "profileVersion": )"
+               + profile + "}";
     }
 
     HttpServer service;

@@ -1,0 +1,248 @@
+#include "workflow/login/LoginRoad.h"
+
+#include "base/LoginConstant.h"
+#include "base/StringUtils.h"
+#include "platform/AppDescriptor.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/Json.h"
+#include "record/dto/UserDto.h"
+#include "remote/service/ExceptUtil.h"
+#include "remote/service/RemoteConn.h"
+#include "remote/service/Service.h"
+#include "session/UserManager.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "workflow/config/LoadConfig.h"
+#include "workflow/login/LoginTestServlet.h"
+#include "workflow/login/LoginUtil.h"
+#include "workflow/sync/SyncDBUtil.h"
+
+namespace zebo {
+
+namespace {
+
+constexpr auto PauseBeforeSync = 500ms;
+constexpr auto PauseAfterSync = 2000ms;
+
+const QString AppCode = u"1"_s;
+const QString Hint = u"提示"_s;
+const QString Synchronising = u"登录成功...正在同步缓存"_s;
+
+void setEndpoints(const QString &address)
+{
+    const QString context = address + LoadConfig::korbContext;
+    const QString remoting = (LoadConfig::isTrain ? u"1"_s : QString()) + u"/messagebroker/amf"_s;
+    RemoteConn::url = address;
+    RemoteConn::endpoint = context + remoting;
+    RemoteConn::endpointCenter = address + LoadConfig::korbLoginContext + remoting;
+    RemoteConn::messageEndpoint = context + u"/messagebroker/amfpolling"_s;
+    RemoteConn::fileServiceURL = context + u'/' + LoadConfig::korbFileService;
+    // The channel of an earlier login would carry this server's token to that login's server, and the age of its
+    // last reply would have the login refused.
+    Service::clearChannelSet();
+}
+
+/// What the version check was told; none when the reply says nothing.
+std::optional<QJsonValue> announcement(const QByteArray &reply)
+{
+    try {
+        const QJsonValue value = Json::parse(reply);
+        if (value.isNull() || value == false || value == 0 || value == QString())
+            return std::nullopt;
+        return value;
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+}
+
+void recordSession(const Ref<UserDto> &userDto)
+{
+    UserManager::setUser(userDto->user());
+    UserManager::setHotel(userDto->hotel());
+    UserManager::setHotelGroup(userDto->hotelGroup());
+    UserManager::setAuthCodeString(userDto->authCode());
+    UserManager::setCurrentDate(userDto->currentDate());
+    UserManager::setLoginType(userDto->loginType());
+    UserManager::setWorkStation(userDto->workStation());
+    UserManager::setLoginTimeClient(userDto->loginTimeClient());
+    UserManager::setLoginTimeAppServer(userDto->loginTimeAppServer());
+    UserManager::setApp(userDto->app());
+    UserManager::setBizDate(userDto->bizDate());
+    UserManager::setBuildingStr(userDto->buildingStr());
+    Service::userDto = userDto;
+}
+
+void recordHotel(const QString &typedHotelCode)
+{
+    using Settings = EncryptedLocalStoreUtil;
+    // The flag first: were the program to end in between, the change of group must not be forgotten.
+    const QString lastGroup = Settings::getItem(Settings::LAST_GROUP_CODE).orEmpty();
+    if (!lastGroup.isEmpty() && lastGroup != UserManager::getHotelGroupCode().orEmpty())
+        Settings::setItem(Settings::DB_BUILD_FLAG, "true");
+    Settings::setItem(Settings::LAST_GROUP_CODE, UserManager::getHotelGroupCode());
+    Settings::setItem(Settings::HOTEL_OR_GROUP_CODE, StringUtils::trim(typedHotelCode));
+}
+
+} // namespace
+
+/// Owns the requests and pauses of one attempt.
+struct LoginRoad::Attempt : QObject {
+    Credentials credentials;
+    LoginTestServlet probe;
+    std::optional<LoginUtil> loginUtil;
+    std::optional<SyncDBUtil> syncDBUtil;
+};
+
+LoginRoad::LoginRoad(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoginRoad::~LoginRoad() = default;
+
+/// A step whose error ends the attempt: one left running would hold the login button dead for good.
+template <class Step>
+auto LoginRoad::guarded(Step step)
+{
+    return [ this, step ]<class... Args>(const Args &...args) requires std::invocable<Step, LoginRoad *, Args...>
+    {
+        try {
+            (this->*step)(args...);
+        } catch (...) {
+            setRunning(false);
+            emit progressEnded();
+            throw;
+        }
+    };
+}
+
+void LoginRoad::start(const Credentials &credentials)
+{
+    if (m_isRunning)
+        return;
+    m_attempt = std::make_unique<Attempt>();
+    m_attempt->credentials = credentials;
+    setRunning(true);
+    guarded (&LoginRoad::probeContext)();
+}
+
+void LoginRoad::cancel()
+{
+    m_attempt.reset();
+    setRunning(false);
+}
+
+void LoginRoad::setRunning(bool isRunning)
+{
+    if (std::exchange(m_isRunning, isRunning) != isRunning)
+        emit runningChanged(isRunning);
+}
+
+void LoginRoad::stop(const QString &text, const QString &title)
+{
+    setRunning(false);
+    emit progressEnded();
+    emit stopped(text, title);
+}
+
+void LoginRoad::probeContext()
+{
+    LoadConfig::load();
+    LoginTestServlet &probe = m_attempt->probe;
+    probe.callBackFunction = {this, guarded(&LoginRoad::checkInputs)};
+    probe.unreachable = {this, [this] { stop(u"无法与后台建立通信!"_s); }};
+    probe.posPos();
+}
+
+void LoginRoad::checkInputs()
+{
+    const Credentials &typed = m_attempt->credentials;
+    if (typed.hotelCode.isEmpty())
+        return stop(u"请输入酒店代码！"_s, Hint);
+    if (typed.userCode.isEmpty())
+        return stop(u"请输入用户名！"_s, Hint);
+    if (typed.password.isEmpty())
+        return stop(u"请输入密码！"_s, Hint);
+    ExceptUtil::start();
+    watchBizDate();
+
+    const QString address = LoginTestServlet::serverAddress();
+    if (address == u"/" || address == u"FENNIC/")
+        return stop(u"请设置服务器地址！"_s, Hint);
+    setEndpoints(address);
+    Device::current().isDebugger ? logIn() : checkVersion();
+}
+
+void LoginRoad::watchBizDate()
+{
+    if (!std::exchange(m_watchesBizDate, true))
+        ExceptUtil::dispatcher.addEventListener(ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND,
+                                                {this, [this] { emit bizDateChanged(); }});
+}
+
+void LoginRoad::checkVersion()
+{
+    const QString url = RemoteConn::url + LoadConfig::korbContext + u"/supported/app/version?appcode=zeboformobile"_s;
+    HttpClient::postForm({.url = url}, {}, {m_attempt.get(), guarded(&LoginRoad::readVersion)},
+                         {m_attempt.get(), guarded(&LoginRoad::logIn)});
+}
+
+void LoginRoad::readVersion(const HttpReply &reply)
+{
+    const std::optional<QJsonValue> supported = announcement(reply.body);
+    if (!supported || Json::text((*supported)[u"version"]) == Text(AppDescriptor::read().versionNumber))
+        return logIn();
+    setRunning(false);
+    emit newVersionFound(Json::text((*supported)[u"navigateurl"]).orEmpty());
+}
+
+void LoginRoad::logIn()
+{
+    const Credentials &typed = m_attempt->credentials;
+    LoginUtil &login =
+        m_attempt->loginUtil.emplace(AppCode, typed.userCode.toUpper(), typed.password, typed.hotelCode.toUpper(),
+                                     LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_LODRIX);
+    listen(&login, &LoginUtil::loginSuccess, this, guarded(&LoginRoad::takeSession));
+    listen(&login, &LoginUtil::loginFailed, this, [this](const Text &why) { stop(u"登录失败: "_s + why.orEmpty()); });
+    login.startLogin();
+}
+
+void LoginRoad::takeSession(const Ref<UserDto> &userDto)
+{
+    recordSession(userDto);
+    recordHotel(m_attempt->credentials.hotelCode);
+    emit accepted(m_attempt->credentials);
+    emit progress(Synchronising);
+    Clock::after(PauseBeforeSync, {m_attempt.get(), guarded(&LoginRoad::synchronise)});
+}
+
+void LoginRoad::synchronise()
+{
+    SyncDBUtil &sync = m_attempt->syncDBUtil.emplace();
+    const auto showCount = [this, &sync] {
+        emit progress(u"%1 %2/%3"_s.arg(Synchronising).arg(sync.currentSyncCount()).arg(sync.totalSyncCount()));
+    };
+    listen(&sync, &SyncDBUtil::syncStart, this, showCount);
+    listen(&sync, &SyncDBUtil::syncProcess, this, showCount);
+    listen(&sync, &SyncDBUtil::syncError, this, [this] { stop(u"同步缓存出错"_s, u"错误提示"_s); });
+    listen(&sync, &SyncDBUtil::syncSuccess, this, &LoginRoad::handOver);
+    sync.run();
+}
+
+void LoginRoad::handOver()
+{
+    const bool isDescribed = !UserManager::getWorkStationDescript().orEmpty().isEmpty();
+    const auto leave = [this, isDescribed] {
+        setRunning(false);
+        if (isDescribed) {
+            emit shiftNeeded();
+        } else {
+            emit progressEnded();
+            emit workStationNeeded();
+        }
+    };
+    emit progress(isDescribed ? u"同步缓存成功...正在获取班别信息"_s : u"同步缓存成功...正在获取站点信息"_s);
+    Clock::after(PauseAfterSync, {m_attempt.get(), leave});
+}
+
+} // namespace zebo

@@ -1,0 +1,46 @@
+#include "workflow/login/LoginTestServlet.h"
+
+#include "platform/HttpClient.h"
+#include "store/SettingsLookup.h"
+#include "workflow/config/LoadConfig.h"
+
+namespace zebo {
+
+namespace {
+
+constexpr auto ProbeTimeout = 4s;
+
+HttpRequest testPage(const QString &contextUrl)
+{
+    return {.url = contextUrl + u"/TestServlet"_s, .headers = {{"Cache-Control", "no-cache"}}, .timeout = ProbeTimeout};
+}
+
+} // namespace
+
+QString LoginTestServlet::serverAddress()
+{
+    const QString address = SettingsLookup::getUrlFromLocalDB(u"pos_url"_s);
+    return address.endsWith(u'/') ? address : address + u'/';
+}
+
+void LoginTestServlet::posPos()
+{
+    m_tmpUrl = serverAddress();
+    const auto answered = [this](const HttpReply &reply) { reply.status == 200 ? choose(u"pos"_s) : tryVarnel(); };
+    HttpClient::postForm(testPage(m_tmpUrl + u"pos"_s), {}, {m_lifetime, answered},
+                         {m_lifetime, [this] { tryVarnel(); }});
+}
+
+void LoginTestServlet::tryVarnel()
+{
+    HttpClient::get(testPage(m_tmpUrl + u"varnel"_s), {m_lifetime, [this] { choose(u"varnel"_s); }},
+                    {m_lifetime, [this] { unreachable(); }});
+}
+
+void LoginTestServlet::choose(const QString &context)
+{
+    LoadConfig::korbContext = context;
+    callBackFunction();
+}
+
+} // namespace zebo

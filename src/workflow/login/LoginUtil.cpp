@@ -1,0 +1,120 @@
+#include "workflow/login/LoginUtil.h"
+
+#include "base/BizExceptionConstant.h"
+#include "base/Clock.h"
+#include "base/Console.h"
+#include "base/StringUtils.h"
+#include "platform/Device.h"
+#include "record/dto/LoginAppDto.h"
+#include "record/dto/UserDto.h"
+#include "remote/facade/LoginFacadeService.h"
+#include "remote/service/ExceptUtil.h"
+#include "remote/service/Service.h"
+#include "session/MachineManager.h"
+#include "session/UUIDUtil.h"
+#include "session/UserManager.h"
+
+namespace zebo {
+
+namespace {
+
+Text reasonOfRefusal(const ErrorMessage &refusal)
+{
+    using namespace BizExceptionConstant;
+    static const QHash<QString, QString> reasons{
+        {NO_HOTEL_CODE, u"酒店代码不存在，请联系软件提供商！"_s},
+        {NO_GROUP_CODE, u"集团代码不存在，请联系软件提供商！"_s},
+        {NO_AUTH, u"用户权限不足，请联系系统管理员！"_s},
+        {INVALID_TOKEN, u"登录出错，请重新登录！"_s},
+        {NO_USER, u"用户不存在！"_s},
+        {WRONG_PASSWORD, u"用户名或密码错误！"_s},
+        {INVALID_PARAM, u"抱歉，权限不足，无法进入系统，请联系系统管理员！"_s},
+        {INVALID_MACHINE, u"该工作站未注册，不允许登录此应用！"_s},
+        {USER_LOCK_L1, u"用户处于维护状态，无法使用应用！"_s},
+        {USER_LOCK_L2, u"用户处于锁定状态，无法使用应用！"_s},
+        {USER_LOCK_TIME, u"用户使用期限已满，无法使用应用！"_s},
+        {USER_HALT, u"抱歉，当前用户不能使用该系统！"_s},
+    };
+    const QString &code = refusal.faultCode.orEmpty();
+    if (code == INVALID_PARAM && !StringUtils::trim(refusal.faultDetail).isEmpty())
+        return refusal.faultDetail;
+    return reasons.contains(code) ? reasons[code] : refusal.faultString;
+}
+
+void identifyDevice(LoginAppDto &request)
+{
+    const bool isMobile = Device::current().isMobile;
+    request.set_mac(isMobile ? UUIDUtil::getUUID() : MachineManager::getMac());
+    request.set_ip(isMobile ? "192.168.1.1" : MachineManager::getIp());
+    request.set_computerName(isMobile ? QString() : MachineManager::getComputerInfo().orEmpty());
+    consoleLine(u"mac: %1 ip: %2 computerName: %3"_s.arg(request.mac().orEmpty(), request.ip().orEmpty(),
+                                                         request.computerName().orEmpty()));
+}
+
+} // namespace
+
+LoginUtil::LoginUtil(QString appCode, QString usercode, QString password, QString hotelOrHotelGroupCode,
+                     QString loginType, QString clientType)
+    : m_appCode(std::move(appCode))
+    , m_userCode(std::move(usercode))
+    , m_password(std::move(password))
+    , m_hotelOrHotelGroupCode(std::move(hotelOrHotelGroupCode))
+    , m_loginType(std::move(loginType))
+    , m_clientType(std::move(clientType))
+{
+}
+
+void LoginUtil::startLogin()
+{
+    LoginFacadeService::loginCenter(m_userCode, m_password, m_hotelOrHotelGroupCode, m_loginType,
+                                    {this, std::bind_front(&LoginUtil::presentToken, this)},
+                                    {this, std::bind_front(&LoginUtil::fault, this)});
+}
+
+void LoginUtil::presentToken(const Text &token)
+{
+    if (token.isAbsent()) {
+        emit loginFailed({});
+        return;
+    }
+    try {
+        UserManager::setToken(token);
+        LoginFacadeService::loginAppById(makeRequest(), m_appCode,
+                                         {this, std::bind_front(&LoginUtil::takeSession, this)},
+                                         {this, std::bind_front(&LoginUtil::fault, this)});
+    } catch (const Error &error) {
+        emit loginFailed(error.message());
+    }
+}
+
+Ref<LoginAppDto> LoginUtil::makeRequest() const
+{
+    const QDateTime runTime = UserManager::getRunTimeClient();
+    auto request = make<LoginAppDto>();
+    request->set_token(UserManager::getToken());
+    identifyDevice(*request);
+    request->set_loginType(m_loginType);
+    request->set_loginTypeCode(m_hotelOrHotelGroupCode);
+    request->set_loginTimeClient(Clock::now());
+    request->set_clientType(m_clientType);
+    request->set_runTimeClient(runTime.isValid() ? runTime : Clock::now());
+    return request;
+}
+
+void LoginUtil::takeSession(const Ref<UserDto> &userDto)
+{
+    Service::session_invalid = false;
+    if (userDto)
+        emit loginSuccess(userDto);
+    else
+        emit loginFailed({});
+}
+
+void LoginUtil::fault(const std::optional<FaultEvent> &event)
+{
+    Service::clearChannelSet();
+    const bool isRefusal = event && ExceptUtil::isBusinessFault(event->message);
+    emit loginFailed(isRefusal ? reasonOfRefusal(event->message) : Text());
+}
+
+} // namespace zebo

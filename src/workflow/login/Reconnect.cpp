@@ -1,0 +1,59 @@
+#include "workflow/login/Reconnect.h"
+
+#include "base/LoginConstant.h"
+#include "record/dto/SessionDto.h"
+#include "remote/facade/LoginFacadeService.h"
+#include "remote/facade/PosTableFacade.h"
+#include "remote/service/Service.h"
+#include "session/UserManager.h"
+
+namespace zebo {
+
+namespace {
+
+Ref<SessionDto> describeSession()
+{
+    auto session = make<SessionDto>();
+    session->set_workStationId(UserManager::getWorkStationId());
+    session->set_hotelGroupId(UserManager::getHotelGroupId());
+    session->set_hotelId(UserManager::getHotelId());
+    session->set_userId(UserManager::getUserId());
+    session->set_loginType(UserManager::getLoginType());
+    session->set_loginTimeClient(UserManager::getLoginTimeClient());
+    session->set_loginTimeAppserver(UserManager::getLoginTimeAppServer());
+    session->set_appId(UserManager::getAppId());
+    session->set_bizDate(UserManager::bizDate());
+    session->set_cashier(UserManager::getCashier());
+    return session;
+}
+
+void clearChannelKeepingUser()
+{
+    const Ref<UserDto> userDto = Service::userDto;
+    Service::clearChannelSet();
+    Service::userDto = userDto;
+}
+
+} // namespace
+
+void reconnect(Callback<> restored, Callback<QString> failed)
+{
+    const auto setShiftAgain = [restored] {
+        Service::session_invalid = false;
+        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const QDateTime &bizDate) {
+            UserManager::setBizDate(bizDate);
+            restored();
+        });
+    };
+    const auto tellFault = [failed](const std::optional<FaultEvent> &event) {
+        const ErrorMessage fault = event ? event->message : ErrorMessage();
+        if (fault.faultCode.orEmpty() == LoginConstant::CLIENT_ERROR_MESSAGESEND)
+            clearChannelKeepingUser();
+        failed(
+            u"%1\n%2\n%3\n"_s.arg(fault.faultCode.orEmpty(), fault.faultDetail.orEmpty(), fault.faultString.orEmpty()));
+    };
+    clearChannelKeepingUser();
+    LoginFacadeService::resetSession(describeSession(), setShiftAgain, tellFault);
+}
+
+} // namespace zebo

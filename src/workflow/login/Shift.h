@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "record/vo/CodeRow.h"
+
+/// The shift ("cashier") that a user works in. Faults of both calls are shown by the fault router.
+namespace zebo::Shift {
+
+/// Fetches the shifts that the server offers. `failed` runs instead when they do not come.
+void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed);
+
+/// Tells the server the shift and takes the business date from its answer. That completes a login: it is announced
+/// through `AppUtil`, and then `chosen` runs.
+void choose(const CodeRow &shift, Callback<> chosen);
+
+} // namespace zebo::Shift
