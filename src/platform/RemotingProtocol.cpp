@@ -3,8 +3,7 @@
 #include "amf/Amf3.h"
 #include "amf/Packet.h"
 #include "base/Clock.h"
-
-#include <QUuid>
+#include "platform/Device.h"
 
 namespace zebo::remoting {
 
@@ -75,7 +74,7 @@ QByteArray writeReply(const Request &request, const QString &outcome, const QStr
 
 QString newMessageId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return createUid();
 }
 
 qsizetype messageSize(const RemotingMessage &message)

@@ -19,7 +19,7 @@ HttpRequest testPage(const QString &contextUrl)
 
 QString LoginTestServlet::serverAddress()
 {
-    const QString address = SettingsLookup::getUrlFromLocalDB(u"pos_url"_s);
+    const QString address = SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL);
     return address.endsWith(u'/') ? address : address + u'/';
 }
 
