@@ -29,6 +29,7 @@ public:
 
     /// The server's web application. Each login replaces it by the one that answers, "pos" or "varnel".
     static inline QString korbContext = u"pos"_s;
+    static bool isVarnel() { return korbContext == u"varnel"_s; }
     static inline QString korbLoginContext;
     static inline QString korbPlatformContext;
     static inline QString korbFileService;
