@@ -17,6 +17,11 @@ if(ZEBO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(ZEBO_FUZZ "Build the fuzzers, and everything with the coverage that guides them; needs Clang" OFF)
+if(ZEBO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness lets precompiled headers be cached; the base folder lets checkouts share one cache.
