@@ -1,0 +1,80 @@
+#include "workflow/printing/IntSocket.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+
+#include <QNetworkProxy>
+
+namespace zebo {
+
+namespace {
+
+constexpr milliseconds ConnectTimeout = 5000ms;
+
+} // namespace
+
+IntSocket::IntSocket(QString interfaceCode, QObject *parent)
+    : QTcpSocket(parent)
+    , handler(std::move(interfaceCode))
+{
+    setProxy(QNetworkProxy::NoProxy);
+    listen(this, &IntSocket::readyRead, this, &IntSocket::readReplies);
+    listen(this, &IntSocket::errorOccurred, this, &IntSocket::handleError);
+    listen(this, &IntSocket::connected, this, [this] {
+        m_hasConnected = true;
+        m_connecting.renew();
+    });
+}
+
+IntSocket::~IntSocket()
+{
+    // The base class closes the connection, and would report that to members that are already gone.
+    blockSignals(true);
+}
+
+void IntSocket::connectToServer(const QString &host, quint16 port)
+{
+    Clock::after(ConnectTimeout, {m_connecting, [this] { fail(Failure::Io); }});
+    connectToHost(host, port);
+}
+
+void IntSocket::writeCommand(const QString &message)
+{
+    ++m_repliesDue;
+    if (!isConnected() || write(buildFrame(handler + u'|' + message)) < 0)
+        return fail(Failure::Io);
+    flush();
+}
+
+void IntSocket::writeClose()
+{
+    write(buildFrame(u"close"_s));
+    flush();
+}
+
+void IntSocket::readReplies()
+{
+    for (const QString &message : m_reader.read(readAll())) {
+        if (message.section(u'|', 0, 0) == handler) {
+            m_repliesDue = std::max(m_repliesDue - 1, 0);
+            emit replyReceived(message);
+        }
+    }
+}
+
+void IntSocket::handleError(SocketError error)
+{
+    if (!m_hasConnected || m_repliesDue > 0)
+        fail(error == SocketAccessError ? Failure::Security : Failure::Io);
+}
+
+void IntSocket::fail(Failure failure)
+{
+    if (std::exchange(m_hasFailed, true))
+        return;
+    m_connecting.renew();
+    abort();
+    emit failed(failure);
+}
+
+} // namespace zebo

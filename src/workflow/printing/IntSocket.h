@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "workflow/printing/Frames.h"
+
+#include <QTcpSocket>
+
+namespace zebo {
+
+/// One connection to an interface server. It is opened once; a new connection is a new socket with an empty buffer.
+class IntSocket : public QTcpSocket {
+    Q_OBJECT
+
+public:
+    enum class Failure { Io, Security };
+
+    IntSocket(QString interfaceCode, QObject *parent);
+    ~IntSocket() override;
+
+    /// The interface code that the socket serves.
+    const QString handler;
+
+    /// Ends in `connected` or, after five seconds at most, in `failed`.
+    void connectToServer(const QString &host, quint16 port);
+    bool isConnected() const { return state() == ConnectedState; }
+
+    /// Writes a command, to which a reply is then due; without a connection it fails.
+    void writeCommand(const QString &message);
+    /// Tells the server that no more commands will come.
+    void writeClose();
+
+signals:
+    void replyReceived(const QString &message);
+    /// The connection could not be made, or was lost with a command unanswered; at most once. A server that hangs up
+    /// after answering everything is no failure.
+    void failed(zebo::IntSocket::Failure failure);
+
+private:
+    void readReplies();
+    void handleError(SocketError error);
+    void fail(Failure failure);
+
+    FrameReader m_reader;
+    Lifetime m_connecting;
+    int m_repliesDue = 0;
+    bool m_hasConnected = false;
+    bool m_hasFailed = false;
+};
+
+} // namespace zebo
