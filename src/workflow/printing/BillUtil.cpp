@@ -88,9 +88,9 @@ void printThroughPdf(const BillPrint &bill)
 
 amf::Value printParameters(const amf::Value &printData)
 {
-    static const QStringList copied{u"accnt"_s,   u"tableNo"_s, u"tableDesc"_s,  u"tableDescEn"_s, u"pccode"_s,
-                                    u"pcDesc"_s,  u"pcDescEn"_s, u"billNo"_s,    u"couser"_s,      u"cashier"_s,
-                                    u"bizDate"_s, u"market"_s,  u"marketDesc"_s, u"source"_s,      u"sourceDesc"_s};
+    static const QStringList copied{u"accnt"_s,   u"tableNo"_s,  u"tableDesc"_s,  u"tableDescEn"_s, u"pccode"_s,
+                                    u"pcDesc"_s,  u"pcDescEn"_s, u"billNo"_s,     u"couser"_s,      u"cashier"_s,
+                                    u"bizDate"_s, u"market"_s,   u"marketDesc"_s, u"source"_s,      u"sourceDesc"_s};
     if (!printData.isObject())
         throw Error(u"服务器没有返回账单的打印数据"_s);
     amf::Members members{{u"num"_s, printData[u"num"].toNumber()}};

@@ -33,7 +33,8 @@ void FrameReader::readHeader(QChar character)
         m_length = m_length * 10 + character.digitValue();
         m_expecting = m_length <= MaxLength ? Expecting::DigitOrColon : Expecting::Letter;
     } else {
-        m_expecting = m_expecting == Expecting::DigitOrColon && character == u':' ? Expecting::Content : Expecting::Letter;
+        m_expecting =
+            m_expecting == Expecting::DigitOrColon && character == u':' ? Expecting::Content : Expecting::Letter;
     }
 }
 

@@ -80,8 +80,8 @@ IntSocket *connectedSocketAt(const QString &address)
 
 void announceFailure(const QString &code, const QString &address, IntSocket::Failure failure)
 {
-    const QString text
-        = failure == IntSocket::Failure::Security ? u"访问%1服务时发生安全错误"_s : u"请检查%1服务是否开启"_s;
+    const QString text =
+        failure == IntSocket::Failure::Security ? u"访问%1服务时发生安全错误"_s : u"请检查%1服务是否开启"_s;
     IntSocketUtil::dispatcher.dispatchEvent({IntServerEvent::ERROR + code, text.arg(address)});
 }
 

@@ -1,0 +1,250 @@
+#include "base/AppEvent.h"
+#include "base/EventLocator.h"
+#include "base/EventTypes.h"
+#include "platform/RemotingChannel.h"
+#include "record/dto/LoginAppDto.h"
+#include "record/dto/SessionDto.h"
+#include "remote/ServerFixture.h"
+#include "remote/facade/LoginFacadeService.h"
+#include "remote/facade/PosTableFacade.h"
+#include "remote/facade/WorkStationStatusFacadeService.h"
+
+namespace zebo::test {
+namespace {
+
+using amf::Value;
+using namespace testing;
+
+Value header(const RemotingMessage &message, QStringView name)
+{
+    return Value::object(message.headers)[name];
+}
+
+ErrorMessage businessFault(const Text &faultString, const Text &faultDetail, const Value &bizType = "0")
+{
+    return {"1", faultString, faultDetail, Value::object({{u"from"_s, "QX"}, {u"bizType"_s, bizType}})};
+}
+
+/// Notes in `events`, in their order, everything that the waiter or the caller would notice.
+class ServiceTest : public ServerFixture {
+protected:
+    ServiceTest()
+    {
+        for (const QString &type : {AppEvent::MASK_ADD, AppEvent::MASK_REMOVE})
+            AppEventDispatcher::getInstance().addEventListener(type, note(type));
+        EventLocator::getInstance().registerListener(EventTypes::CLIENT_SESSION_INVALID, note(u"reconnect"_s));
+        ExceptUtil::dispatcher.addEventListener(ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, note(u"new date"_s));
+        setUncaughtErrorHandler([this](const QString &message) { events.append(u"alert "_s + message); });
+    }
+
+    std::function<void()> note(const QString &event)
+    {
+        return [this, event] { events.append(event); };
+    }
+
+    FaultCallback noteFault()
+    {
+        return [this](const std::optional<FaultEvent> &fault) { events.append(fault ? u"fault"_s : u"withheld"_s); };
+    }
+
+    QString takeEvents() { return std::exchange(events, {}).join(u", "); }
+
+    QStringList events;
+};
+
+TEST_F(ServiceTest, ClosedGateLetsOnlyForcedCallsThrough)
+{
+    PosTableFacade::setCashier("2", note(u"success"_s), noteFault());
+    PosTableFacade::setCashier("2");
+    EXPECT_EQ(takeEvents(), "withheld");
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+
+    LoginFacadeService::resetSession(make<SessionDto>(), note(u"success"_s));
+    EXPECT_EQ(answer().operation, "resetSession");
+    EXPECT_EQ(takeEvents(), "maskAdd, maskRemove, success");
+}
+
+TEST_F(ServiceTest, SessionLapsesThirtyMinutesAfterTheLastSuccessfulReply)
+{
+    logIn();
+    PosTableFacade::getCashierData();
+    answer();
+
+    clock.advance(30min);
+    PosTableFacade::getCashierData({}, noteFault());
+    answerFault({"Server.Processing"});
+    EXPECT_EQ(takeEvents(), "fault");
+
+    clock.advance(1ms);
+    LoginFacadeService::resetSession(make<SessionDto>(), {}, noteFault());
+    EXPECT_EQ(takeEvents(), "reconnect, fault");
+    EXPECT_TRUE(Service::session_invalid);
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+
+    Service::clearChannelSet();
+    LoginFacadeService::resetSession(make<SessionDto>(), note(u"success"_s));
+    answer();
+    EXPECT_EQ(takeEvents(), "maskAdd, maskRemove, success");
+}
+
+TEST_F(ServiceTest, HeadersCarryTheSessionAndItsAuthorisationCodesOnlyOnce)
+{
+    LoginFacadeService::loginAppById(make<LoginAppDto>(), "1");
+    const RemotingMessage beforeLogin = answer();
+    EXPECT_EQ(header(beforeLogin, u"userDto"), Value());
+    EXPECT_EQ(header(beforeLogin, u"flex.messaging.request.debug"), Value());
+    EXPECT_EQ(header(beforeLogin, u"flex.messaging.request.time"), double(clock.now().toMSecsSinceEpoch()));
+
+    logIn();
+    PosTableFacade::getCashierData();
+    const RemotingMessage first = answerCapture(u"unregistered-class.reply.amf"_s);
+    EXPECT_THAT(header(first, u"userDto").toText().orEmpty(), AllOf(HasText("W01"), HasText("pos!all")));
+
+    UserManager::setCashier("3");
+    PosTableFacade::getCashierData();
+    const RemotingMessage second = answer();
+    EXPECT_THAT(header(second, u"userDto").toText().orEmpty(),
+                AllOf(HasText(R"("cashier":"3")"), Not(HasText("pos!all"))));
+    EXPECT_EQ(header(second, u"DSId"), "nil");
+}
+
+TEST_F(ServiceTest, NewEndpointWaitsForClearingAndItsSchemeDecidesOnTlsInAnyCase)
+{
+    logIn();
+    PosTableFacade::getCashierData();
+    answer();
+
+    HttpServer secure(HttpServer::TrustedTls);
+    RemoteConn::endpoint = secure.url().replace(u"https"_s, u"HTTPS"_s);
+    PosTableFacade::getCashierData();
+    answer();
+
+    Service::clearChannelSet();
+    PosTableFacade::getCashierData();
+    EXPECT_EQ(header(secure.next().call().message, u"userDto"), Value());
+}
+
+TEST_F(ServiceTest, BusyMaskRisesInsideTheFirstCallAndFallsWithTheLast)
+{
+    logIn();
+    PosTableFacade::getPosPccode(note(u"first"_s));
+    EXPECT_EQ(takeEvents(), "maskAdd");
+    const HttpExchange &first = server.next();
+    PosTableFacade::getTableType({}, noteFault());
+    const HttpExchange &second = server.next();
+    PosTableFacade::getCashierData();
+
+    first.replyResult({});
+    ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(takeEvents(), "first");
+
+    Service::clearChannelSet();
+    second.drop();
+    ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(takeEvents(), "maskRemove, fault");
+}
+
+TEST_F(ServiceTest, FaultsAreRouted)
+{
+    struct Case {
+        ErrorMessage fault;
+        const char *withoutCallback;
+        const char *withCallback;
+        const char *alsoShown;
+    };
+    const Case cases[] = {
+        {{"x", "s", "SESSION_INVALID"}, "reconnect", "reconnect, fault", "reconnect, tidy"},
+        {{"Server.Processing.DuplicateSessionDetected"}, "reconnect", "reconnect, fault", "reconnect, tidy"},
+        {businessFault("s", "POS_BIZ_DATE_CHANGE"), "new date", "new date, fault", "new date, tidy"},
+        {businessFault("s", "d", "1"), "", "fault", "tidy"},
+        {businessFault("s", "已结"), "alert 已结", "fault", "tidy, alert 已结"},
+        {businessFault("s", ""), "alert s", "fault", "tidy, alert s"},
+        {{"Server.X", "s", "d"}, "alert d - Server.X", "fault", "tidy, alert d - Server.X"},
+        {{"7", "s", {}, Value::object({{u"from"_s, "other"}, {u"bizType"_s, "1"}})},
+         "alert s - 7",
+         "fault",
+         "tidy, alert s - 7"},
+    };
+    const auto outcome = [this](const ErrorMessage &fault, const FaultCallback &callback) {
+        logIn();
+        PosTableFacade::getCashierData(note(u"success"_s), callback);
+        answerFault(fault);
+        EXPECT_EQ(Service::session_invalid, events.contains(u"reconnect"));
+        return takeEvents();
+    };
+    ExceptUtil::start(); // Every login attempt calls it again.
+    for (const Case &test : cases) {
+        EXPECT_EQ(outcome(test.fault, {}), test.withoutCallback);
+        EXPECT_EQ(outcome(test.fault, noteFault()), test.withCallback);
+        EXPECT_EQ(outcome(test.fault, ExceptUtil::alsoShown(note(u"tidy"_s))), test.alsoShown);
+    }
+}
+
+TEST_F(ServiceTest, SessionLossBeforeAnyLoginOffersNoReconnect)
+{
+    LoginFacadeService::loginAppById(make<LoginAppDto>(), "1", {}, noteFault());
+    answerCapture(u"fault-session.reply.amf"_s);
+    EXPECT_EQ(takeEvents(), "fault");
+}
+
+TEST_F(ServiceTest, TimeOutNamesTheCallInItsAlert)
+{
+    logIn();
+    RemoteConn::requestTimeout = 45;
+    PosTableFacade::setCashier("2");
+    server.next();
+    clock.advance(44s);
+    EXPECT_EQ(takeEvents(), "maskAdd");
+
+    clock.advance(1s);
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+    EXPECT_THAT(takeEvents().toStdString(),
+                MatchesRegex("maskRemove, alert messageId:.* destination:posTableFacade.setCashier  .+ - "
+                             "Client.Error.RequestTimeout"));
+}
+
+TEST_F(ServiceTest, FailureOfASupersededRequestIsStillShown)
+{
+    logIn();
+    Lifetime request;
+    for (const bool isAlsoShown : {false, true}) {
+        const auto onFault = note(u"fault"_s);
+        PosTableFacade::getCashierData({}, isAlsoShown ? ExceptUtil::alsoShown({request, onFault})
+                                                       : FaultCallback(request, onFault));
+        request.renew();
+        answerCapture(u"fault-business.reply.amf"_s);
+        EXPECT_THAT(takeEvents(), AllOf(HasText("alert"), Not(HasText("fault"))));
+    }
+}
+
+TEST_F(ServiceTest, ReplyOfTheWrongTypeIsAFaultOfItsCall)
+{
+    logIn();
+    PosTableFacade::setCashier("2", note(u"success"_s), noteFault());
+    answer("no date");
+    EXPECT_EQ(takeEvents(), "maskAdd, maskRemove, fault");
+
+    PosTableFacade::getPosPccode(note(u"success"_s));
+    answer(Value::array({"no outlet"}));
+    EXPECT_THAT(events, ElementsAre("maskAdd", "maskRemove", HasText("Client.Error.DeliveryInDoubt")));
+}
+
+TEST_F(ServiceTest, ErrorInASuccessCallbackIsNoFaultOfTheCall)
+{
+    logIn();
+    PosTableFacade::getPosPccode([] { throw WireTypeError(u"x"_s, 1); }, noteFault());
+    answer();
+    EXPECT_THAT(events, ElementsAre("maskAdd", "maskRemove", HasText("alert")));
+}
+
+TEST_F(ServiceTest, ExitWorkStationBypassesGateMaskAndRouter)
+{
+    WorkStationStatusFacadeService::exitWorkStation();
+    const RemotingMessage call = answerFault(businessFault("s", "POS_BIZ_DATE_CHANGE"));
+    EXPECT_EQ(call.operation, "exitWorkStation");
+    EXPECT_EQ(header(call, u"flex.messaging.request.time"), Value());
+    EXPECT_EQ(takeEvents(), "");
+}
+
+} // namespace
+} // namespace zebo::test
