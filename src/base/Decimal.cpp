@@ -107,6 +107,12 @@ double Decimal::toDouble() const
     return isNumber() ? toText().toDouble() : std::numeric_limits<double>::quiet_NaN();
 }
 
+int Decimal::toInt() const
+{
+    using Limits = std::numeric_limits<int>;
+    return isNumber() ? int(std::clamp<double>(toDouble(), Limits::min(), Limits::max())) : 0;
+}
+
 QString Decimal::quotientText(const Decimal &divisor) const
 {
     if (!isNumber() || !divisor.isNumber() || divisor == 0)

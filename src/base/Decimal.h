@@ -31,6 +31,8 @@ public:
     /// Rounded, and written with exactly that many decimals: "3.50".
     QString toFixed(int places = 2) const;
     double toDouble() const;
+    /// Without its fraction, and held within the range of the type; 0 for not-a-number.
+    int toInt() const;
 
     /// A quotient has no exact decimal form in general: it is written as the shortest text of the nearest double.
     QString quotientText(const Decimal &divisor) const;

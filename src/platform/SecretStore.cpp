@@ -46,4 +46,9 @@ void removeItem(const QString &name)
     makeJob<QKeychain::DeletePasswordJob>(name)->start();
 }
 
+void clear()
+{
+    removeItem(LoginPassword);
+}
+
 } // namespace zebo::SecretStore

@@ -10,9 +10,14 @@
 /// console is told.
 namespace zebo::SecretStore {
 
+/// The name of the remembered login password, the program's one secret.
+inline const QString LoginPassword = u"password"_s;
+
 /// Answers the secret; absent when there is none or no keychain gives it.
 void getItem(const QString &name, Callback<Text> answer);
 void setItem(const QString &name, const QString &secret);
 void removeItem(const QString &name);
+/// Removes the secrets that are named above; a keychain cannot be asked for a list.
+void clear();
 
 } // namespace zebo::SecretStore

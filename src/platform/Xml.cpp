@@ -14,6 +14,8 @@ constexpr int MaxDepth = 64;
 XmlElement readElement(QXmlStreamReader &reader, int depth)
 {
     XmlElement element{reader.name().toString()};
+    for (const QXmlStreamAttribute &attribute : reader.attributes())
+        element.attributes.insert(attribute.name().toString(), attribute.value().toString());
     if (depth > MaxDepth)
         reader.raiseError(u"Elements are nested too deeply."_s);
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {

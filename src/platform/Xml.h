@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,7 @@ struct XmlElement {
     QString name;
     QString text; ///< The element's own character data, without surrounding white space.
     std::vector<XmlElement> children;
+    QHash<QString, QString> attributes;
 
     /// The root of a document. Throws an `Error` when the document is not well-formed or is nested absurdly deep.
     static XmlElement parse(const QByteArray &document);

@@ -31,9 +31,9 @@ Text recall(Callback<QString> password)
 
     const QString username = object.value(Username).toString();
     const QString plain = object.value(Password).toString();
-    SecretStore::getItem(Password, [plain, password = std::move(password)](const Text &kept) {
+    SecretStore::getItem(SecretStore::LoginPassword, [plain, password = std::move(password)](const Text &kept) {
         if (kept.isAbsent() && !plain.isEmpty())
-            SecretStore::setItem(Password, plain);
+            SecretStore::setItem(SecretStore::LoginPassword, plain);
         if (const QString found = kept.valueOr(plain); !found.isEmpty())
             password(found);
     });
@@ -44,13 +44,13 @@ Text recall(Callback<QString> password)
 
 void remember(const QString &username, const QString &password)
 {
-    SecretStore::setItem(Password, password);
+    SecretStore::setItem(SecretStore::LoginPassword, password);
     write(username, true);
 }
 
 void forget()
 {
-    SecretStore::removeItem(Password);
+    SecretStore::removeItem(SecretStore::LoginPassword);
     write({}, false);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "record/Wire.h"
+#include "remote/service/Operation.h"
 
 #include <QObject>
 
 namespace zebo {
 
 class CodeCache;
+
+namespace CodeTables {
+struct Download;
+} // namespace CodeTables
 
 /// One run that brings the local code tables up to date, made anew after each login.
 ///
@@ -35,15 +39,19 @@ signals:
     /// The entry in hand is done, downloaded or not.
     void syncProcess();
     void syncSuccess();
-    /// The reason is on the console. A damaged database file also ends in the error alert, which names the file.
+    /// A request, a block or a statement failed. A damaged database file also ends in the error alert, which names the
+    /// file.
     void syncError();
 
 private:
     void start(const List<CodeCache> &entries);
-    void step();
     void stepLater();
+    void step();
+    void fetch(const CodeTables::Download &download);
     void finishEntry();
     void succeed();
+    FaultCallback failOnFault();
+    /// Does a piece of the run; what it throws ends the run.
     void attempt(const std::function<void()> &work);
 
     List<CodeCache> m_entries;

@@ -1,0 +1,16 @@
+#include "store/SettingsLookup.h"
+
+#include "store/EncryptedLocalStoreUtil.h"
+#include "store/SysOptionUtil.h"
+
+namespace zebo {
+
+QString SettingsLookup::getUrlFromLocalDB(const QString &key)
+{
+    QString url = EncryptedLocalStoreUtil::getItem(key).orEmpty();
+    if (url.isEmpty())
+        url = SysOptionUtil::getSysOptionByCatalogItem(SYS_CATALOG, key);
+    return url.isEmpty() ? u"127.0.0.1"_s : url;
+}
+
+} // namespace zebo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "store/mapper/TableMapping.h"
+
+#include <unordered_map>
+
+namespace zebo {
+
+/// Stores record classes in the code-table file, "Morvane.db". The first use of a class in a run creates its table or
+/// adds the columns that it lacks. Changes answer the number of rows affected.
+class EntityManager {
+public:
+    static EntityManager &getInstance();
+    static QString DB_PATH();
+
+    /// The record of that key, or none.
+    Ref<Record> get(const RecordType &c, const Text &id);
+    OptionalList<Record> findAll(const RecordType &c);
+
+    /// Inserts; a key that exists is an error.
+    int save(Record &o);
+    int update(const Record &o);
+    /// Updates a record whose key is set and inserts any other. Only for a class whose key the engine numbers.
+    int saveOrUpdate(Record &o);
+    /// Inserts, or overwrites the row that has the record's key.
+    int saveOrOverwrite(const Record &o);
+    int remove(const Record &o);
+
+    /// Maps the class unless it is mapped. A mapping that fails is tried again at the next use.
+    const TableMapping &loadClass(const RecordType &c);
+    /// Forgets a mapping, so the next use creates the table anew if it is gone.
+    void drop(const RecordType &c);
+    void dropAll();
+
+    /// Opened at first use.
+    SQLConnection &sqlConnection();
+    /// Closes the connection and works on the given one; given none, opens the file again at the next use.
+    void setSqlConnection(std::unique_ptr<SQLConnection> connection);
+
+private:
+    EntityManager() = default;
+
+    std::unique_ptr<SQLConnection> m_connection;
+    std::unordered_map<const RecordType *, TableMapping> m_mappings;
+};
+
+} // namespace zebo

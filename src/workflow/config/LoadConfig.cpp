@@ -1,0 +1,161 @@
+#include "workflow/config/LoadConfig.h"
+
+#include "base/Console.h"
+#include "base/Decimal.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/HttpClient.h"
+#include "platform/Xml.h"
+#include "remote/service/RemoteConn.h"
+#include "remote/service/ServiceForPlatform.h"
+#include "store/db/FilePathUtil.h"
+#include "store/db/LocalDBUtil.h"
+
+namespace zebo {
+
+namespace {
+
+using Config = LoadConfig;
+
+/// Where a value stands in the file, and where it goes.
+struct Key {
+    const char *path;
+    QString &value;
+};
+
+/// The text at a path of child names joined by "/", whose last step may be "@" and an attribute; empty without one.
+QString textAt(const XmlElement &root, const QString &path)
+{
+    const XmlElement *element = &root;
+    for (const QString &step : path.split(u'/')) {
+        if (step.startsWith(u'@'))
+            return element->attributes.value(step.sliced(1));
+        element = element->child(step);
+        if (!element)
+            return {};
+    }
+    return element->text;
+}
+
+void readKeys(const XmlElement &root, std::initializer_list<Key> keys)
+{
+    for (const Key &key : keys)
+        key.value = textAt(root, QLatin1String(key.path));
+}
+
+QString withClosingSlash(const QString &url)
+{
+    return url.isEmpty() || url.endsWith(u'/') ? url : url + u'/';
+}
+
+std::unique_ptr<SQLConnection> &heldServerUrlConn()
+{
+    static auto connection = LocalDBUtil::getServerUrlDBConnection();
+    return connection;
+}
+
+void readStandardForm(const XmlElement &root)
+{
+    readKeys(root, {
+                       {"korbContext", Config::korbContext},
+                       {"korbLoginContext", Config::korbLoginContext},
+                       {"korbPlatformContext", Config::korbPlatformContext},
+                       {"korbFileService", Config::korbFileService},
+                       {"update", Config::updateXMLPath},
+                       {"demo", Config::demo},
+                       {"jvisualvmUrl", Config::jvisualvmUrl},
+                       {"isUseKeyBoard", Config::isUseKeyBoard},
+                       {"kcPccode", Config::kcPccode},
+                       {"isHotel", Config::isHotel},
+                       {"isKc", Config::isKc},
+                       {"isSC", Config::isSC},
+                       {"isCloud", Config::isCloud},
+                       {"tableMapRefresh", Config::tableMapRefresh},
+                   });
+    FilePathUtil::setDebugBuild(Config::updateXMLPath == u"debug");
+
+    const QString isTrain = root.childText(u"isTrain").toUpper();
+    Config::isTrain = isTrain == u"Y" || isTrain == u"YES";
+    if (const XmlElement *timeout = root.child(u"requestTimeout"))
+        RemoteConn::requestTimeout = Decimal::fromText(timeout->text).toInt();
+    Config::korbPlatformURL = withClosingSlash(root.childText(u"korbPlatformURL"));
+    Config::korbServerURL = withClosingSlash(root.childText(u"korbServerURL"));
+
+    const QString minSpeed = root.childText(u"minSpeed");
+    if (const Decimal speed = Decimal::fromText(minSpeed); !minSpeed.isEmpty() && speed.isNumber())
+        Config::defaultMinSpeed = std::max(speed.toDouble(), 1.0);
+
+    heldServerUrlConn() = LocalDBUtil::getServerUrlDBConnection();
+}
+
+void readInterfaceForm(const XmlElement &root)
+{
+    readKeys(root, {
+                       {"path/endpoint", RemoteConn::endpoint},
+                       {"interfaces/phoneServer/@host", Config::phoneServerHost},
+                       {"interfaces/phoneServer/@port", Config::phoneServerPort},
+                       {"interfaces/phoneCode", Config::phoneRoleCode},
+                       {"interfaces/folder/@path", Config::folderPath},
+                       {"interfaces/type/@value", Config::interfaceType},
+                       {"interfaces/tacode/@OTHER", Config::tacodeOTHER},
+                       {"key", Config::pwd},
+                       {"user", Config::USER_CODE},
+                       {"hotel", Config::HOTEL_OR_GROUP_CODE},
+                       {"division", Config::DIVISION},
+                       {"level", Config::LEVEL},
+                       {"folio", Config::FOLIO},
+                       {"zte_action", Config::actionZTE},
+                       {"zte_num", Config::numZTE},
+                       {"comm/port", Config::commPort},
+                       {"comm/baud", Config::commBaud},
+                       {"comm/bytesize", Config::commByteSize},
+                       {"comm/parity", Config::commParity},
+                       {"comm/stopbit", Config::commStopBit},
+                       {"fversion", Config::FVersion},
+                       {"interfaces/folioComm", Config::foliocomm},
+                       {"interfaces/levelComm", Config::levelcomm},
+                       {"needSaveAccnt", Config::needSaveAccnt},
+                       {"intCode", Config::intCode},
+                       {"interfaces/fangKong/webService/@WSDL", Config::WSDL},
+                       {"interfaces/TCL/webService/@WSDL", Config::WSDL_TCL},
+                   });
+    RemoteConn::endpointCenter = textAt(root, u"path/endpointCenter"_s);
+    for (char16_t letter = u'A'; letter <= u'Y'; ++letter)
+        Config::tacodes[u"tacode"_s + QChar(letter)] = textAt(root, u"interfaces/tacode/"_s + QChar(letter));
+}
+
+XmlElement readFile()
+{
+    const QString path = Folders::installation() + u"/config.xml"_s;
+    const QByteArray content = Files::read(path);
+    try {
+        return XmlElement::parse(content);
+    } catch (const Error &error) {
+        throw Error(path + u": "_s + error.message());
+    }
+}
+
+} // namespace
+
+void LoadConfig::load(const Callback<> &callback)
+{
+    serverUrlConn(); // The file is made whatever becomes of the load.
+    HttpClient::setIdleTimeout(std::chrono::seconds(RemoteConn::requestTimeout));
+
+    const XmlElement root = readFile();
+    ServiceForPlatform::endpoint = textAt(root, u"path/korbPlatformURL"_s);
+    if (root.child(u"korbPlatformURL"))
+        readStandardForm(root);
+    else if (root.child(u"interfaces"))
+        readInterfaceForm(root);
+
+    consoleLine(u"minSpeed: "_s + numberText(defaultMinSpeed));
+    callback();
+}
+
+SQLConnection *LoadConfig::serverUrlConn()
+{
+    return heldServerUrlConn().get();
+}
+
+} // namespace zebo

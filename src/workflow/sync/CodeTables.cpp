@@ -1,0 +1,149 @@
+#include "workflow/sync/CodeTables.h"
+
+#include "amf/Amf3.h"
+#include "amf/Compression.h"
+#include "base/Clock.h"
+#include "record/entity/CodeBase.h"
+#include "record/entity/CodeCache.h"
+#include "record/entity/CodeTransaction.h"
+#include "record/entity/MrtReport.h"
+#include "record/entity/PosConddtl.h"
+#include "record/entity/PosCondst.h"
+#include "record/entity/PosIp.h"
+#include "record/entity/PosPccodeNote.h"
+#include "record/entity/PosPluAll.h"
+#include "record/entity/PosSortAll.h"
+#include "record/entity/SysOption.h"
+#include "record/entity/UserPosAuth.h"
+#include "record/entity/UserPosAuthUserAuth.h"
+#include "store/dao/HotelQuery.h"
+
+namespace zebo::CodeTables {
+
+namespace {
+
+/// An expiry date is the midnight that begins the menu's last day.
+constexpr milliseconds LastDayLength = 23h + 59min + 59s;
+
+const RecordType *synchronisedClass(const Text &entityName)
+{
+    static const std::array classes{
+        &SysOption::staticType(),           &CodeBase::staticType(),        &PosIp::staticType(),
+        &PosSortAll::staticType(),          &PosPluAll::staticType(),       &PosCondst::staticType(),
+        &PosConddtl::staticType(),          &PosPccodeNote::staticType(),   &UserPosAuth::staticType(),
+        &UserPosAuthUserAuth::staticType(), &CodeTransaction::staticType(), &MrtReport::staticType(),
+    };
+    const auto found = std::ranges::find_if(classes, [&](auto *type) { return entityName == entityNameOf(*type); });
+    return found == classes.end() ? nullptr : *found;
+}
+
+QString tableOf(const RecordType &type)
+{
+    return EntityManager::getInstance().loadClass(type).tableName();
+}
+
+void dropTable(const RecordType &type)
+{
+    BaseDaoImpl().dropTable(u" drop table IF EXISTS %1 "_s.arg(type.name()), &type);
+}
+
+void deleteRows(const RecordType &type, const Text &hotelGroupId, const Text &hotelId)
+{
+    BaseDaoImpl().bulkUpdate(u"DELETE FROM %1 WHERE hotelGroupId=? and hotelId=?"_s.arg(tableOf(type)),
+                             {hotelGroupId, hotelId});
+}
+
+/// A version record without its rows would make another hotel's empty table pass for current.
+void forgetVersionsOf(const RecordType &type)
+{
+    BaseDaoImpl().bulkUpdate(u"DELETE FROM %1 WHERE entityName=?"_s.arg(tableOf(CodeCache::staticType())),
+                             {entityNameOf(type)});
+}
+
+bool isValidMenu(const amf::Value &element)
+{
+    if (element.className() != entityNameOf(PosPccodeNote::staticType()))
+        return false;
+    const auto menu = fromValue<Ref<PosPccodeNote>>(element);
+    const QDateTime day = UserManager::bizDate().isValid() ? UserManager::bizDate() : Clock::now();
+    return (!menu->effectiveDate().isValid() || day >= menu->effectiveDate())
+           && (!menu->expiryDate().isValid() || day < menu->expiryDate().addMSecs(LastDayLength.count()));
+}
+
+void storeRows(const RecordType &type, const amf::Values &elements)
+{
+    const bool areMenus = &type == &PosPccodeNote::staticType();
+    BaseDaoImpl dao;
+    for (const amf::Value &element : elements) {
+        if (areMenus ? isValidMenu(element) : !element.isNull())
+            dao.saveOrOverwrite(*detail::readRecord(element, &type));
+    }
+}
+
+} // namespace
+
+std::optional<Download> downloadFor(const Ref<CodeCache> &entry)
+{
+    const RecordType *type = synchronisedClass(entry->entityName());
+    if (!type)
+        return {};
+    const auto local = BaseDaoImpl().get<CodeCache>(entry->id());
+    if (!isNewer(*entry, local))
+        return {};
+    EntityManager::getInstance().loadClass(*type);
+    const bool dropsTable = type == &PosPluAll::staticType() || (local && type == &PosPccodeNote::staticType());
+    return Download{type, entry, dropsTable};
+}
+
+void apply(const Download &download, const QByteArray &block)
+{
+    const amf::Value list = block.isEmpty() ? amf::Value() : amf::decode(amf::inflate(block, amf::Framing::Zlib));
+    const RecordType &type = *download.type;
+    BaseDaoImpl dao;
+    dao.transact([&] {
+        if (download.dropsTable) {
+            dropTable(type);
+            forgetVersionsOf(type);
+        }
+        deleteRows(type, download.version->hotelGroupId(), download.version->hotelId());
+        storeRows(type, Wire<amf::Values>::read(list));
+        if (download.keepsVersion)
+            dao.saveOrOverwrite(*download.version);
+    });
+}
+
+void forgetVersions()
+{
+    dropTable(CodeCache::staticType());
+}
+
+Ref<CodeCache> transactionCodesVersion(const Text &hotelId)
+{
+    return HotelQuery<CodeCache>(UserManager::getHotelGroupId(), hotelId)
+        .where("entityName=?", entityNameOf(CodeTransaction::staticType()))
+        .first();
+}
+
+void replaceTransactionCodes(const Text &hotelId, const CodeCache &version, const List<CodeTransaction> &codes)
+{
+    BaseDaoImpl dao;
+    dao.transact([&] {
+        deleteRows(CodeTransaction::staticType(), UserManager::getHotelGroupId(), hotelId);
+        for (const Ref<CodeTransaction> &code : codes)
+            dao.saveOrOverwrite(*code);
+        dao.saveOrOverwrite(version);
+    });
+}
+
+bool isNewer(const CodeCache &server, const Ref<CodeCache> &local)
+{
+    return !local || !local->modifyDatetime().isValid() || !server.modifyDatetime().isValid()
+           || local->modifyDatetime() < server.modifyDatetime();
+}
+
+QString entityNameOf(const RecordType &type)
+{
+    return u"com.morvane.entity."_s + type.name();
+}
+
+} // namespace zebo::CodeTables

@@ -1,0 +1,150 @@
+#include "workflow/sync/SyncDBUtil.h"
+
+#include "base/Clock.h"
+#include "base/Console.h"
+#include "record/entity/CodeCache.h"
+#include "record/entity/CodeTransaction.h"
+#include "remote/facade/CodeCacheFacadeService.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "store/db/SQLConnection.h"
+#include "workflow/config/LoadConfig.h"
+#include "workflow/sync/CodeTables.h"
+
+namespace zebo {
+
+namespace {
+
+using Settings = EncryptedLocalStoreUtil;
+
+constexpr milliseconds PauseBeforeStep = 200ms;
+
+Text settingText(bool yes)
+{
+    return yes ? "true" : "false";
+}
+
+bool isRebuilding()
+{
+    return Settings::getItem(Settings::DB_BUILD_FLAG) == settingText(true);
+}
+
+/// Whether the tables came from the training server and the terminal is live, or the other way round.
+bool hasSwitchedServers()
+{
+    return Settings::getItem(Settings::LAST_IS_TRAIN) == settingText(!LoadConfig::isTrain);
+}
+
+void rememberServer()
+{
+    Settings::setItem(Settings::LAST_IS_TRAIN, settingText(LoadConfig::isTrain));
+}
+
+} // namespace
+
+void SyncDBUtil::run()
+{
+    CodeCacheFacadeService::findAllCodeCaches(
+        {this, [this](const List<CodeCache> &entries) { attempt([&] { start(entries); }); }}, failOnFault());
+}
+
+void SyncDBUtil::start(const List<CodeCache> &entries)
+{
+    if (entries.isEmpty()) {
+        if (hasSwitchedServers())
+            CodeTables::forgetVersions();
+        succeed();
+        return;
+    }
+    // Otherwise a first run in training that breaks off would leave tables that pass for live ones.
+    if (LoadConfig::isTrain && !hasSwitchedServers())
+        rememberServer();
+
+    m_entries = entries;
+    m_currentSyncCount = 1;
+    stepLater();
+    emit syncStart();
+}
+
+void SyncDBUtil::stepLater()
+{
+    Clock::after(PauseBeforeStep, {this, [this] { attempt([this] { step(); }); }});
+}
+
+void SyncDBUtil::step()
+{
+    const bool rebuilding = isRebuilding();
+    const bool switchedServers = hasSwitchedServers();
+    if (rebuilding || switchedServers)
+        CodeTables::forgetVersions();
+
+    if (m_currentSyncCount > totalSyncCount()) {
+        if (rebuilding)
+            Settings::setItem(Settings::DB_BUILD_FLAG, settingText(false));
+        succeed();
+    } else if (auto download = CodeTables::downloadFor(m_entries[m_currentSyncCount - 1])) {
+        // Should the process end before the next step, the other server must not find this one's version.
+        download->keepsVersion = !switchedServers;
+        fetch(*download);
+    } else {
+        finishEntry();
+    }
+}
+
+void SyncDBUtil::fetch(const CodeTables::Download &download)
+{
+    const auto apply = [this, download](const QByteArray &block) {
+        attempt([&] {
+            CodeTables::apply(download, block);
+            finishEntry();
+        });
+    };
+    CodeCacheFacadeService::findCompressedCache({}, download.version->entityName(), {this, apply}, failOnFault());
+}
+
+void SyncDBUtil::finishEntry()
+{
+    emit syncProcess();
+    ++m_currentSyncCount;
+    stepLater();
+}
+
+void SyncDBUtil::succeed()
+{
+    rememberServer();
+    emit syncSuccess();
+}
+
+FaultCallback SyncDBUtil::failOnFault()
+{
+    return {this, [this] { emit syncError(); }};
+}
+
+void SyncDBUtil::attempt(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DamagedDatabaseError &) {
+        emit syncError();
+        throw; // No later run can succeed, so the waiter has to learn which file it is.
+    } catch (const std::exception &error) {
+        consoleLine(u"Synchronisation failed: "_s + QString::fromUtf8(error.what()));
+        emit syncError();
+    }
+}
+
+void SyncDBUtil::asyncCodeTransaction(const Text &hotelId)
+{
+    const auto refreshIfOlder = [this, hotelId,
+                                 local = CodeTables::transactionCodesVersion(hotelId)](const Ref<CodeCache> &version) {
+        if (!version || !CodeTables::isNewer(*version, local))
+            return;
+        const auto replace = [hotelId, version](const List<CodeTransaction> &codes) {
+            CodeTables::replaceTransactionCodes(hotelId, *version, codes);
+        };
+        CodeCacheFacadeService::findCodeTransaction2(hotelId, {}, {this, replace});
+    };
+    CodeCacheFacadeService::findCodecacheByCode(hotelId, CodeTables::entityNameOf(CodeTransaction::staticType()),
+                                                {this, refreshIfOlder});
+}
+
+} // namespace zebo
