@@ -1,6 +1,7 @@
 #include "base/DUtil.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/RemotingChannel.h"
 #include "record/dto/LoginAppDto.h"
 #include "record/dto/PosCheckOutInfoDto.h"
 #include "record/entity/PosMaster.h"
@@ -90,6 +91,7 @@ TEST_F(DiagnosticsTest, PlatformWrapperHasItsOwnGateAndTakesTheServerTime)
 {
     ServiceForPlatform::endpoint = server.url(u"/platform/amf"_s);
     ServiceForPlatform::session_invalid = true;
+    RemotingChannel::setUserText("W01");
     QStringList outcomes;
     QDateTime serverTime;
     ServiceForPlatform call(
@@ -99,7 +101,7 @@ TEST_F(DiagnosticsTest, PlatformWrapperHasItsOwnGateAndTakesTheServerTime)
     call.callProperty(u"ping"_s, {});
     call.isForceSend = true;
     call.callProperty(u"ping"_s, {"a", Value::object({{u"password"_s, "secret"}})});
-    answerCapture(u"date.reply.amf"_s);
+    EXPECT_EQ(Value::object(answerCapture(u"date.reply.amf"_s).headers)[u"userText"], Value());
 
     EXPECT_THAT(outcomes, ElementsAre("withheld"));
     EXPECT_EQ(DUtil::serverTime(), serverTime);

@@ -70,7 +70,13 @@ void ServiceForPlatform::callProperty(const QString &operation, amf::Values argu
         call.m_fault(event);
     };
     const RemotingMessage message{m_destination, operation, std::move(arguments), {}, {}};
-    count(u"invoke"_s, singletonChannelSet().send(message, 0ms, onResult, onFault), +1);
+
+    // The text about the user is process-wide, and is meant for the hotel's server alone.
+    const Text userText = RemotingChannel::userText();
+    RemotingChannel::setUserText({});
+    const RemotingMessage token = singletonChannelSet().send(message, 0ms, onResult, onFault);
+    RemotingChannel::setUserText(userText);
+    count(u"invoke"_s, token, +1);
 }
 
 void ServiceForPlatform::count(const QString &eventType, const std::optional<RemotingMessage> &token, int change) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringDecoder>
+#include <QByteArray>
 #include <QStringList>
 
 /// The framing of the interface servers' protocol, the same in both directions:
@@ -28,11 +28,12 @@ public:
     QStringList read(QByteArrayView bytes);
 
 private:
+    QString decode(QByteArrayView bytes);
     void readHeader(QChar character);
 
     enum class Expecting { Letter, FirstDigit, DigitOrColon, Content };
 
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom};
+    QByteArray m_unfinishedCharacter;
     Expecting m_expecting = Expecting::Letter;
     qsizetype m_length = 0;
     QString m_content;

@@ -22,6 +22,7 @@ TEST(Frames, ReaderFindsEveryFrameHoweverTheBytesAreSplit)
         {"\xff\xe4\xb8"
          "C2:ok",
          {u"ok"_s}},
+        {"C13\321C1:0", {u"0"_s}},
     };
     for (const auto &[bytes, expected] : cases) {
         for (qsizetype size = 1; size <= bytes.size(); ++size) {
