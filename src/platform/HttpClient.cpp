@@ -13,9 +13,15 @@ namespace {
 using Reason = HttpFailure::Reason;
 
 constexpr qint64 ReadChunkSize = 64 << 10;
+constexpr int MaxRedirects = 10;
 
 milliseconds currentIdleTimeout = 30s;
 int transferCount = 0;
+
+bool isHttp(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+}
 
 /// The body of a POST. Qt silently sends a request again whenever it can rewind the body; this one it cannot.
 ///
@@ -69,12 +75,14 @@ public:
     void start(const Bytes &body);
 
 private:
+    void send(const Bytes &body);
     QNetworkRequest networkRequest() const;
     QNetworkReply *post(const QByteArray &body);
     void startTimeouts();
     void watchIdleness(milliseconds timeout);
     void noteTraffic();
     void receive();
+    bool followRedirect();
     void conclude();
     void timeOut();
     void fail(const HttpFailure &failure);
@@ -92,25 +100,30 @@ private:
     QByteArray m_received;
     Lifetime m_running;
     milliseconds m_lastTraffic = Clock::elapsed();
+    int m_redirectsLeft = 0;
     bool m_hasLeft = false;
 };
 
 void Transfer::start(const Bytes &body)
 {
-    if (!m_url.isValid() || m_url.host().isEmpty() || (m_url.scheme() != u"http" && m_url.scheme() != u"https")) {
-        const auto refuse = [this] { fail({Reason::NotSent, u"Not an HTTP address"_s}); };
-        QMetaObject::invokeMethod(
-            this, [refuse] { catchUncaught(refuse); }, Qt::QueuedConnection);
+    if (!isHttp(m_url)) {
+        const auto refuse = [this] { catchUncaught([this] { fail({Reason::NotSent, u"Not an HTTP address"_s}); }); };
+        QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
         return;
     }
+    m_redirectsLeft = body ? 0 : MaxRedirects;
+    send(body);
+    startTimeouts();
+}
 
+void Transfer::send(const Bytes &body)
+{
     m_manager = HttpConnections::take(m_url, this);
     m_reply = body ? post(*body) : m_manager->get(networkRequest());
     listen(m_reply, &QNetworkReply::requestSent, this, &Transfer::noteTraffic);
     listen(m_reply, &QNetworkReply::metaDataChanged, this, &Transfer::noteTraffic);
     listen(m_reply, &QNetworkReply::readyRead, this, &Transfer::receive);
     listen(m_reply, &QNetworkReply::finished, this, &Transfer::conclude);
-    startTimeouts();
 }
 
 QNetworkRequest Transfer::networkRequest() const
@@ -120,6 +133,8 @@ QNetworkRequest Transfer::networkRequest() const
         request.setRawHeader(name, value);
     // HTTP/2 has its own ways of repeating a request.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Left to follow a redirect, Qt 6.4 now and then repeats the first request, and never finishes one it refuses.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
 }
 
@@ -128,10 +143,11 @@ QNetworkReply *Transfer::post(const QByteArray &body)
     QNetworkRequest request = networkRequest();
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     auto *device = new OneWayBody(body, {m_running, [this] { noteTraffic(); }});
     QNetworkReply *reply = m_manager->post(request, device);
     device->setParent(reply);
+    // Without bytes to ask for, Qt gives no sign of sending, so the request may have left at any time.
+    m_hasLeft = body.isEmpty();
     return reply;
 }
 
@@ -183,8 +199,25 @@ void Transfer::receive()
     }
 }
 
+bool Transfer::followRedirect()
+{
+    const QVariant location = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    const QUrl target = m_url.resolved(location.toUrl());
+    const bool leavesTls = m_url.scheme() == u"https" && target.scheme() != u"https";
+    if (!location.isValid() || m_redirectsLeft == 0 || !isHttp(target) || leavesTls)
+        return false;
+
+    --m_redirectsLeft;
+    m_url = target;
+    m_received.clear();
+    send(std::nullopt);
+    return true;
+}
+
 void Transfer::conclude()
 {
+    if (followRedirect())
+        return;
     if (status() != 0 && !hasGoodStatus())
         return fail({Reason::Status, u"HTTP %1"_s.arg(status()), status()});
     if (m_reply->error() != QNetworkReply::NoError || status() == 0)

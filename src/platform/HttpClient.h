@@ -46,7 +46,7 @@ using FormFields = QList<std::pair<QString, QString>>;
 ///
 /// Exactly one of a request's two callbacks runs, later, from the event loop. A GET follows redirects, though never
 /// from HTTPS to HTTP. A POST leaves the device at most once: neither a broken connection, nor a redirect, nor a demand
-/// for credentials sends it again.
+/// for credentials sends it again. One with an empty body counts as having left from the start.
 class HttpClient {
 public:
     HttpClient() = delete;
