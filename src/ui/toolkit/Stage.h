@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/toolkit/Control.h"
+
+namespace zebo {
+
+struct PopUpOptions {
+    enum Placement {
+        Centre, ///< At its fixed size, or else at its size hint as far as there is room.
+        Bottom, ///< Along the whole bottom edge.
+        Fill,
+    };
+
+    double dim = 0.3; ///< The opacity of the black layer behind it.
+    bool closeOnOutsideTap = false;
+    Placement placement = Centre;
+    QWidget *area = nullptr; ///< What the layer covers; none for the whole stage.
+};
+
+/// The root widget: the content, overlays above it, and modal pop-ups above those, the latest on top.
+///
+/// From the moment an overlay or pop-up is added, no tap, touch or key reaches what lies beneath it, not even the end
+/// of a press that began before. The second half of a double tap is dropped when the first changed what lies under
+/// the finger.
+class Stage : public Control {
+    Q_OBJECT
+
+public:
+    static constexpr QSize DesktopSize{640, 960};
+
+    Stage();
+    ~Stage() override;
+
+    /// The one stage of the process. Throws when there is none.
+    static Stage &current();
+
+    /// Takes the widget over and keeps it at the stage's size.
+    void setContent(QWidget *content);
+
+    /// Shows the widget as the topmost pop-up, also when it is one already. It belongs to the stage from then on:
+    /// one that is not shown again is deleted with `deleteLater` after its removal.
+    void addPopUp(QWidget *popUp, const PopUpOptions &options = {});
+    /// Hides the pop-up and gives the focus back. Does nothing for a widget that is not shown.
+    void removePopUp(QWidget *popUp);
+    /// As `addPopUp`, but filling the stage and beneath all pop-ups.
+    void addOverlay(QWidget *overlay);
+    void removeOverlay(QWidget *overlay) { removePopUp(overlay); }
+
+    /// The overlays and pop-ups that show, from the lowest to the topmost.
+    QList<QWidget *> popUps() const;
+
+signals:
+    /// An overlay or pop-up was removed, by code or by a tap outside it.
+    void popUpRemoved(QWidget *popUp);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Layer;
+
+    void addLayer(QWidget *popUp, const PopUpOptions &options, bool isOverlay);
+    void removeLayer(Layer *layer);
+    bool admits(QWidget *target, const QEvent &event);
+    bool isCovered(const QWidget *widget) const;
+
+    QPointer<QWidget> m_content;
+    QList<Layer *> m_layers;
+    QPointer<QWidget> m_firstTapped; // What lay under the finger at the last press.
+};
+
+} // namespace zebo
