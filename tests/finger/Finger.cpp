@@ -196,7 +196,8 @@ QAccessibleInterface *Finger::find(const QString &name)
     finishSlides();
     for (QList<Controls> all = layers(); !all.isEmpty(); all.removeLast()) {
         const Controls &controls = all.last();
-        const auto best = std::ranges::max_element(controls, {}, [&](const auto *control) { return rank(control, name); });
+        const auto best =
+            std::ranges::max_element(controls, {}, [&](const auto *control) { return rank(control, name); });
         if (best != controls.end() && rank(*best, name) > 0)
             return *best;
     }

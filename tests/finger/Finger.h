@@ -12,9 +12,9 @@ namespace zebo::test {
 /// events that enter through the window: what a pop-up covers is found, and does not react.
 ///
 /// A name is looked for in the topmost pop-up first, then downwards. There, the exact name wins; else a list row
-/// whose name holds it as whole words, so "宫保鸡丁" finds "1 宫保鸡丁 38.00 1". Something to tap wins over a mere label.
-/// Every step first lets running slides end and what it needs scroll into view. A name that is not found throws an
-/// error that lists what is visible.
+/// whose name holds it as whole words, so "宫保鸡丁" finds "1 宫保鸡丁 38.00 1". Something to tap wins over a mere
+/// label. Every step first lets running slides end and what it needs scroll into view. A name that is not found throws
+/// an error that lists what is visible.
 class Finger {
 public:
     /// Shows the current stage and makes it the active window.

@@ -119,7 +119,8 @@ void AlertWithIcon::paint(QPainter &painter)
 {
     Style::drawPicture(painter, {SideMargin, m_textView->y(), BoxWidth, m_textView->height()}, m_icon, Qt::AlignLeft);
     // Each button's colour is the box's own outline, cut to the button: so only the outer corners are round.
-    for (const auto &[button, color] : {std::pair(m_cancel, Theme::SecondaryColor), std::pair(m_ok, Theme::PrimaryColor)}) {
+    for (const auto &[button, color] :
+         {std::pair(m_cancel, Theme::SecondaryColor), std::pair(m_ok, Theme::PrimaryColor)}) {
         if (button->isHidden())
             continue;
         painter.setClipRect(button->geometry());
@@ -176,7 +177,8 @@ void AlertWithIcon::layOut()
 {
     const int footerTop = height() - footerHeight();
     m_title->setGeometry(TitleMargin, 0, BoxWidth - 2 * TitleMargin, headerHeight());
-    m_textView->setGeometry(textLeft(), headerHeight() + TextPadding, textWidth(), footerTop - headerHeight() - 2 * TextPadding);
+    m_textView->setGeometry(textLeft(), headerHeight() + TextPadding, textWidth(),
+                            footerTop - headerHeight() - 2 * TextPadding);
 
     const int buttonWidth = m_ok->isHidden() || m_cancel->isHidden() ? BoxWidth : BoxWidth / 2;
     m_cancel->setGeometry(0, footerTop, buttonWidth, FooterHeight);

@@ -16,7 +16,8 @@ CalculateImage::CalculateImage()
 
 void CalculateImage::paintSkin(QPainter &painter)
 {
-    Style::drawSkin(painter, rect(), {isDown() ? Theme::THEME_COLOR_BLUE : Theme::GrayKeyColor, Theme::DEFAULT_COLOR_GRAY});
+    Style::drawSkin(painter, rect(),
+                    {isDown() ? Theme::THEME_COLOR_BLUE : Theme::GrayKeyColor, Theme::DEFAULT_COLOR_GRAY});
 }
 
 void CalculateImage::resizeEvent(QResizeEvent *)

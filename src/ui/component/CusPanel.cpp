@@ -147,7 +147,8 @@ void CusPanel::layOut()
         if (place == HeaderPlace::Left)
             widget->setGeometry(ButtonPadding, fieldTop, widthFor(widget), Theme::FieldHeight);
         else
-            widget->setGeometry(m_backButton->width(), fieldTop, m_doButton->x() - m_backButton->width(), Theme::FieldHeight);
+            widget->setGeometry(m_backButton->width(), fieldTop, m_doButton->x() - m_backButton->width(),
+                                Theme::FieldHeight);
     }
     if (m_body)
         m_body->setGeometry(0, m_titleHeight, contentWidth(), contentHeight());

@@ -17,7 +17,7 @@ public:
     enum Buttons { NoButtons = 0, BackButton = 1, DoButton = 2, BothButtons = BackButton | DoButton };
     enum class HeaderPlace {
         Middle, ///< Between the two buttons, over the title: a search field.
-        Left, ///< In place of a hidden back button.
+        Left,   ///< In place of a hidden back button.
     };
 
     explicit CusPanel(const QString &title = {}, Buttons buttons = BothButtons);

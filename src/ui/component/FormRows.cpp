@@ -125,7 +125,8 @@ ItemLable *ItemLable::link(const QString &title, const QPixmap &icon)
 
 AccessibleInfo ItemLable::accessibleInfo() const
 {
-    return title().isEmpty() ? AccessibleInfo{QAccessible::Button, m_text} : AccessibleInfo{QAccessible::Button, title(), m_text};
+    return title().isEmpty() ? AccessibleInfo{QAccessible::Button, m_text}
+                             : AccessibleInfo{QAccessible::Button, title(), m_text};
 }
 
 void ItemLable::showText(const QString &text)

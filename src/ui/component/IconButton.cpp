@@ -26,7 +26,8 @@ void IconButton::setIcon(const QPixmap &icon)
 
 QSize IconButton::sizeHint() const
 {
-    const QSize content(textStyle().widthOf(label()) + Style::sizeOf(m_icon).width(), textStyle().lineHeight() + VerticalPadding);
+    const QSize content(textStyle().widthOf(label()) + Style::sizeOf(m_icon).width(),
+                        textStyle().lineHeight() + VerticalPadding);
     return content.expandedTo(LeastSize).grownBy(contentsMargins());
 }
 

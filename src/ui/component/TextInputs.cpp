@@ -23,13 +23,13 @@ constexpr int WideButtonGap = 20;
 void TextInputWithFocus::setFocus()
 {
     CommitPass::callLater({this, [this] {
-        if (!isVisible())
-            return;
-        QWidget::setFocus();
-        end(false);
-        if (!isReadOnly())
-            QGuiApplication::inputMethod()->show();
-    }});
+                               if (!isVisible())
+                                   return;
+                               QWidget::setFocus();
+                               end(false);
+                               if (!isReadOnly())
+                                   QGuiApplication::inputMethod()->show();
+                           }});
 }
 
 TextInputWithPrompt::TextInputWithPrompt(const QString &prompt)
@@ -94,7 +94,8 @@ TextInputWithSearchIcon::TextInputWithSearchIcon(const QString &prompt)
 void TextInputWithSearchIcon::paint(QPainter &painter)
 {
     TextInputWithPrompt::paint(painter);
-    Style::drawPicture(painter, rect(), clearEnabled() ? AssetsBitmapData::closeicon : AssetsBitmapData::searchIcon, Qt::AlignRight);
+    Style::drawPicture(painter, rect(), clearEnabled() ? AssetsBitmapData::closeicon : AssetsBitmapData::searchIcon,
+                       Qt::AlignRight);
 }
 
 void TextInputWithSearchIcon::tapAt(const QPoint &point)
@@ -140,7 +141,9 @@ void TextInputWithSearchButton::tapAt(const QPoint &point)
 TextInputSearchWithButton::TextInputSearchWithButton(const QString &prompt)
     : SearchButtonField(prompt, WideButtonGap, false)
 {
-    listen(button(), &Control::clicked, this, [this] { CommitPass::callLater({this, [this] { emit searchButtonClickEvent(); }}); });
+    listen(button(), &Control::clicked, this, [this] {
+        CommitPass::callLater({this, [this] { emit searchButtonClickEvent(); }});
+    });
 }
 
 } // namespace zebo

@@ -22,7 +22,8 @@ void ButtonGroupButtonForCategory::operator()(Cell &cell, const BarItem &item) c
     cell.fill(cell.rect().adjusted(0, 1, 0, 0), Theme::BodyColor);
     cell.text(cell.rect(), item.label, {TabFontSize, Theme::TextColor, Qt::AlignCenter});
     if (cell.isSelected())
-        cell.fill(cell.rect().adjusted(UnderlineMargin, cell.height() - UnderlineHeight, -UnderlineMargin, 0), Theme::TabUnderlineColor);
+        cell.fill(cell.rect().adjusted(UnderlineMargin, cell.height() - UnderlineHeight, -UnderlineMargin, 0),
+                  Theme::TabUnderlineColor);
 }
 
 void ButtonGroupButtonWithStatusIcon::operator()(Cell &cell, const BarItem &item) const

@@ -27,7 +27,10 @@ Text labelOf(const Item &item)
 struct ItemRendererWithSelectedIcon {
     TextStyle style;
 
-    void operator()(Cell &cell, const auto &item) const { drawChoiceRow(cell, labelOf(item), cell.isSelected(), style); }
+    void operator()(Cell &cell, const auto &item) const
+    {
+        drawChoiceRow(cell, labelOf(item), cell.isSelected(), style);
+    }
 };
 
 /// A chooser row for cooking requirements (kouwei) and the like: chosen while the item's `codeType` is "S".

@@ -23,7 +23,8 @@ public:
         if (index < 0 || index >= parent->childCount())
             return nullptr;
         if (!m_ids.contains(index))
-            m_ids.insert(index, QAccessible::registerAccessibleInterface(new Child(const_cast<Parent *>(parent), index)));
+            m_ids.insert(index,
+                         QAccessible::registerAccessibleInterface(new Child(const_cast<Parent *>(parent), index)));
         return QAccessible::accessibleInterface(m_ids.value(index));
     }
 
@@ -75,8 +76,14 @@ public:
 
     QAccessibleInterface *child(int index) const override;
     int childCount() const override { return int(cell().parts().size()); }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? cell().name() : QString(); }
-    QRect rect() const override { return isValid() ? list()->cellRect(m_index).translated(m_parent->rect().topLeft()) : QRect(); }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? cell().name() : QString();
+    }
+    QRect rect() const override
+    {
+        return isValid() ? list()->cellRect(m_index).translated(m_parent->rect().topLeft()) : QRect();
+    }
 
     QAccessible::Role role() const override
     {

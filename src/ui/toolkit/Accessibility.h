@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zebo {
 
 /// Describes the toolkit's controls to assistive technology and tests: the cells of a list or bar are its children,

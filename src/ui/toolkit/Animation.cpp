@@ -66,12 +66,13 @@ bool FrameTicker::eventFilter(QObject *, QEvent *event)
 void FrameTicker::scheduleFrame()
 {
     // A frame is no whole number of milliseconds; the remainders are spread over the second.
-    const milliseconds delay = 1000ms * (m_frameOfSecond + 1) / FramesPerSecond - 1000ms * m_frameOfSecond / FramesPerSecond;
+    const milliseconds delay =
+        1000ms * (m_frameOfSecond + 1) / FramesPerSecond - 1000ms * m_frameOfSecond / FramesPerSecond;
     m_frameOfSecond = (m_frameOfSecond + 1) % FramesPerSecond;
     Clock::after(delay, {m_showing, [this] {
-        scheduleFrame();
-        m_frame();
-    }});
+                             scheduleFrame();
+                             m_frame();
+                         }});
 }
 
 } // namespace zebo

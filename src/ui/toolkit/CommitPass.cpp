@@ -41,9 +41,9 @@ void Commit::request()
     if (std::exchange(m_requested, true))
         return;
     CommitPass::callLater({m_lifetime, [this] {
-        m_requested = false;
-        m_work();
-    }});
+                               m_requested = false;
+                               m_work();
+                           }});
 }
 
 } // namespace zebo

@@ -70,7 +70,8 @@ int Label::wrap(QTextLayout &layout, int width) const
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setFont(m_style.font());
-    layout.setText(m_text.trimmed().replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u'\n', QChar::LineSeparator));
+    layout.setText(
+        m_text.trimmed().replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u'\n', QChar::LineSeparator));
 
     int top = 0;
     layout.beginLayout();

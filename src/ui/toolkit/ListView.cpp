@@ -83,7 +83,8 @@ void ListView::paintPullHint(QPainter &painter)
     if (pulled <= 0)
         return;
     const bool ready = m_scroller.isPulledFarEnough();
-    Style::drawText(painter, {0, pulled - PullHintHeight, width(), PullHintHeight}, ready ? u"↑ 松开刷新"_s : u"↓ 下拉刷新"_s,
+    Style::drawText(painter, {0, pulled - PullHintHeight, width(), PullHintHeight},
+                    ready ? u"↑ 松开刷新"_s : u"↓ 下拉刷新"_s,
                     {PullHintFontSize, ready ? Theme::PrimaryColor : QColor(), Qt::AlignCenter});
 }
 
@@ -183,7 +184,8 @@ std::optional<ListView::Press> ListView::pressAt(const QPoint &point) const
             if (cell.parts()[part].area.contains(point - area.topLeft()))
                 return Press{index, part, cell.parts()[part].area};
         }
-        const bool acts = m_options.selection != SelectionMode::None || isSignalConnected(QMetaMethod::fromSignal(&ListView::tapped));
+        const bool acts =
+            m_options.selection != SelectionMode::None || isSignalConnected(QMetaMethod::fromSignal(&ListView::tapped));
         return acts ? std::optional(Press{index, -1, cell.rect()}) : std::nullopt;
     }
     return std::nullopt;

@@ -7,8 +7,8 @@
 namespace zebo {
 
 enum class SelectionMode {
-    None, ///< A tap only acts.
-    Single, ///< A tap selects its row; a tap on the selected row leaves none selected.
+    None,     ///< A tap only acts.
+    Single,   ///< A tap selects its row; a tap on the selected row leaves none selected.
     Multiple, ///< A tap toggles its row.
 };
 
@@ -79,7 +79,7 @@ protected:
 private:
     struct Press {
         int index;
-        int part; ///< -1 for the row itself.
+        int part;   ///< -1 for the row itself.
         QRect area; ///< In the cell's coordinates.
     };
 

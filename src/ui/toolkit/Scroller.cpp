@@ -135,7 +135,8 @@ void Scroller::fling()
     const milliseconds time = m_samples.back().time - m_samples.front().time;
     if (time == 0ms)
         return;
-    const double speed = std::clamp((m_samples.front().y - m_samples.back().y) / double(time.count()), -FastestFling, FastestFling);
+    const double speed =
+        std::clamp((m_samples.front().y - m_samples.back().y) / double(time.count()), -FastestFling, FastestFling);
     if (std::abs(speed) < SlowestFling)
         return;
     // The glide takes over at the finger's speed, so near an end it is over sooner.

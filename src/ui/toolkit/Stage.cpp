@@ -85,7 +85,10 @@ public:
     const bool isOverlay;
 
 protected:
-    void paintSkin(QPainter &painter) override { painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(m_options.dim))); }
+    void paintSkin(QPainter &painter) override
+    {
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(m_options.dim)));
+    }
 
     bool event(QEvent *event) override
     {
@@ -188,7 +191,8 @@ void Stage::addLayer(QWidget *popUp, const PopUpOptions &options, bool isOverlay
     layer->place();
     layer->show();
 
-    const auto above = std::ranges::find_if(m_layers, [&](const Layer *other) { return isOverlay && !other->isOverlay; });
+    const auto above =
+        std::ranges::find_if(m_layers, [&](const Layer *other) { return isOverlay && !other->isOverlay; });
     if (above == m_layers.end()) {
         layer->earlierFocus = window()->focusWidget();
         layer->setFocus(Qt::PopupFocusReason);

@@ -34,7 +34,8 @@ Qt::Alignment centredByDefault(Qt::Alignment align)
 
 QFont TextStyle::font() const
 {
-    static const QStringList Families{u"WenQuanYi Micro Hei"_s, u"Noto Sans CJK SC"_s, u"PingFang SC"_s, u"Microsoft YaHei"_s};
+    static const QStringList Families{u"WenQuanYi Micro Hei"_s, u"Noto Sans CJK SC"_s, u"PingFang SC"_s,
+                                      u"Microsoft YaHei"_s};
     QFont font(Families);
     font.setPixelSize(size);
     font.setBold(bold);
@@ -108,7 +109,8 @@ void Style::drawSkin(QPainter &painter, const QRect &area, const Skin &skin)
     const double inset = skin.border.isValid() ? 0.5 : 0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(skin.border.isValid() ? QPen(skin.border, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+    painter.setPen(skin.border.isValid() ? QPen(skin.border, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                         : QPen(Qt::NoPen));
     painter.setBrush(skin.background.isValid() ? QBrush(skin.background) : QBrush());
     painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), skin.radius, skin.radius);
     painter.restore();

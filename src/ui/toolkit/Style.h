@@ -13,7 +13,7 @@ namespace zebo {
 /// How a text looks: `{.size = 30, .align = Qt::AlignRight}`.
 struct TextStyle {
     int size = Theme::FontSize;
-    QColor color; ///< None stands for the default text colour.
+    QColor color;                        ///< None stands for the default text colour.
     Qt::Alignment align = Qt::AlignLeft; ///< Centred vertically unless it says otherwise.
     bool bold = false;
     bool underline = false;
