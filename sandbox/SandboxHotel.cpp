@@ -91,7 +91,9 @@ SandboxHotel::SandboxHotel(const Options &options)
 {
     Database &db = m_parts->db;
     fillMenu(db, options.dishes);
-    db.execute("UPDATE sys_option SET set_value = ? WHERE item = 'fserver_print'", {printAddress()});
+    // Listening everywhere, it cannot know under which address the handheld reaches it.
+    if (options.listenAddress != QHostAddress::AnyIPv4 && options.listenAddress != QHostAddress::AnyIPv6)
+        db.execute("UPDATE sys_option SET set_value = ? WHERE item = 'fserver_print'", {printAddress()});
     if (options.knowsDevice)
         db.execute("UPDATE hotel SET new_station_descript = '点菜宝'");
 }

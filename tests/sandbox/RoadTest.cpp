@@ -1,4 +1,5 @@
 #include "AtTheHotel.h"
+#include "platform/HttpClient.h"
 #include "record/dto/PosCheckOutInfoDto.h"
 #include "record/entity/PosAccount.h"
 #include "record/entity/PosDetail.h"
@@ -13,8 +14,12 @@
 #include "remote/facade/PosSystemFacade.h"
 #include "remote/facade/WorkStationStatusFacadeService.h"
 #include "session/UserManager.h"
+#include "store/PosIpUtil.h"
+#include "store/SettingsLookup.h"
+#include "store/UserPosAuthUtil.h"
 #include "workflow/ordering/BillHead.h"
 #include "workflow/ordering/ServerStatements.h"
+#include "workflow/sync/SyncDBUtil.h"
 
 namespace zebo::test {
 namespace {
@@ -23,12 +28,40 @@ using sandbox::summary;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using Road = AtTheHotel;
+class Road : public AtTheHotel {
+protected:
+    /// Answers how many tables were downloaded.
+    qsizetype synchronise()
+    {
+        hotel.clearCalls();
+        SyncDBUtil sync;
+        bool done = false;
+        listen(&sync, &SyncDBUtil::syncSuccess, &sync, [&] { done = true; });
+        sync.run();
+        EXPECT_TRUE(waitUntil([&] {
+            if (HttpClient::requestsInFlight() == 0)
+                clock.advance(200ms);
+            return done;
+        }));
+        return hotel.calls(u"findCompressedCache"_s).size();
+    }
+};
 
 TEST_F(Road, LeadsFromTheLoginToASettledBill)
 {
     beginShift();
     EXPECT_EQ(UserManager::bizDate(), QDateTime(QDate(2021, 3, 7), QTime(0, 0)));
+
+    EXPECT_EQ(synchronise(), 12);
+    QStringList categories;
+    for (const Ref<PosSortAll> &category : orEmpty(PosIpUtil::getPosSortAllByPccode("01")))
+        categories.append(category->descript().orEmpty());
+    EXPECT_EQ(categories.join(u' '), "凉菜 热菜 海鲜 汤羹 主食 酒水 饮料 其他");
+    EXPECT_EQ(orEmpty(PosIpUtil::getPosPluAllByCode("50")).at(3)->price(), "22.50");
+    EXPECT_EQ(UserPosAuthUtil::checkUserPosAuthByCode("pos!posOrder!create"), "1");
+    EXPECT_EQ(SettingsLookup::getUrlFromLocalDB(u"fserver_print"_s), hotel.printAddress());
+    hotel.publish(u"PosPluAll"_s);
+    EXPECT_EQ(synchronise(), 1);
 
     EXPECT_EQ(tableRow(u"203"_s).value(8), "0");
     const Text accnt = billNumberOf(ask(PosMasterFacade::savePosMaster, newBillHead("02", "203"), "12"));
@@ -130,6 +163,17 @@ TEST_F(Road, RunsTheSelectsOfTheServersDialect)
     EXPECT_EQ(ask(PosSystemFacade::getDataBySql,
                   "select substring(substring('abc1' from 2 for 3), 3, 1) = 1, 'it''s; substring(', concat('a', null)"),
               (Rows{{"1", "it's; substring(", {}}}));
+
+    const amf::Values settled = ask(PosResFacade::getMasterList,
+                                    "select p1.id,p2.descript as exttableno from pos_master p1,pos_pccode_table p2"
+                                    " where p1.tableno = p2.code and p1.biz_date = '2021-03-07' and p1.sta = 'O' ");
+    ASSERT_EQ(settled.size(), 3);
+    EXPECT_EQ(settled[0], amf::Value::object({{u"id"_s, 3000000006.0}, {u"exttableno"_s, "大厅1号"}}));
+    const amf::Values reserved =
+        ask(PosResFacade::getResList, "select a.biz_date as bizDate, b.descript as pccode from pos_res a ,pos_pccode b"
+                                      " where a.pccode=b.code and biz_date = '2021-03-07' and a.accnt = 'R0003'");
+    EXPECT_THAT(reserved,
+                ElementsAre(amf::Value::object({{u"bizDate"_s, UserManager::bizDate()}, {u"pccode"_s, "西餐厅"}})));
 
     for (const char *statement : {"delete from pos_detail", "select 1; delete from pos_detail", "select from"})
         EXPECT_NE(refusal(PosSystemFacade::getDataBySql, statement), "") << statement;
