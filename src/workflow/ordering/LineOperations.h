@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "workflow/ordering/BillContext.h"
+#include "workflow/ordering/OrderLine.h"
+
+namespace zebo {
+
+/// What a waiter can do to one line of a bill.
+enum class LineOperation { ChangeQuantity, ChangePrice, Delete, Cooking, Return, EditOpenItem };
+
+/// The operations that a line offers, in the order in which they are listed.
+QList<LineOperation> operationsFor(const OrderLine &line, bool isVarnel);
+QString nameOf(LineOperation operation);
+
+/// The return of a sent dish in the varnel context, where the server posts whatever negative line it is given. So the
+/// handheld checks the quantity itself, and that the bill is still open.
+struct VarnelReturn {
+    /// At most one of them is called, and none when the bill's state cannot be read: the fault router shows that.
+    struct Outcome {
+        Callback<> returned;
+        Callback<QString> billNotOpen; ///< With the message to show. Nothing was sent.
+        Callback<QString> failed;      ///< With the message to show.
+    };
+
+    BillContext bill;
+    Ref<PosDetail> line;
+    QString quantity; ///< As typed.
+    Text reason;      ///< In words.
+
+    /// The warning that refuses the quantity, or nothing when it may be sent.
+    Text refusal() const;
+    /// A copy of the line with the negative quantity, and the reason in place of its cooking text.
+    Ref<PosDetail> negativeLine() const;
+    /// Reads the bill's state, then returns the dish.
+    void send(const Outcome &outcome) const;
+};
+
+} // namespace zebo
