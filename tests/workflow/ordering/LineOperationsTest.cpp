@@ -1,0 +1,57 @@
+#include "workflow/ordering/LineOperations.h"
+
+#include "store/StoreFixture.h"
+
+namespace zebo::test {
+
+TEST(LineOperations, DependOnTheLineAndTheContext)
+{
+    enum Kind { Pending, Sent, SentInVarnel };
+    const struct {
+        Kind kind;
+        const char *flag;
+        amf::Value price;
+        const char *operations;
+    } cases[] = {
+        {Pending, "000", "12", "更改数量 删除菜项 口味烧法"},
+        {Pending, "000", "0.00", "更改数量 更改价格 删除菜项 口味烧法"},
+        {Pending, "0", "", "更改数量 更改价格 删除菜项 口味烧法"},
+        {Pending, "000", {}, "更改数量 删除菜项 口味烧法"},
+        {Pending, "001", "0", "更改数量 删除菜项 口味烧法 临时菜操作"},
+        {Sent, "000", "12", "退菜操作"},
+        {Sent, "000", "0", "更改价格 退菜操作"},
+        {Sent, "001", "0", "退菜操作 临时菜操作"},
+        {SentInVarnel, "000", "0", "退菜操作"},
+        {SentInVarnel, "001", "12", "退菜操作"},
+    };
+    for (const auto &[kind, flag, price, operations] : cases) {
+        const amf::Members fields{{"flag", flag}, {"price", price}};
+        const OrderLine line = kind == Pending ? OrderLine(row<PosOrder>(fields)) : row<PosDetail>(fields);
+        QStringList names;
+        for (const LineOperation operation : operationsFor(line, kind == SentInVarnel))
+            names.append(nameOf(operation));
+        EXPECT_EQ(names.join(u' '), operations);
+    }
+}
+
+TEST(LineOperations, AVarnelReturnIsANegativeCopyOfAtMostTheWholeLine)
+{
+    const Ref<PosDetail> line = row<PosDetail>({{"number", "2.00"}, {"cook", "微辣"}});
+    const std::pair<const char *, const char *> cases[] = {
+        {"2", "-2.00"},
+        {"0.5", "-0.50"},
+        {"10", "退菜数量不能大余已点数量!"},
+        {"", "退菜数量必须是大于0的数字!"},
+        {"-1", "退菜数量必须是大于0的数字!"},
+        {"0.001", "退菜数量必须是大于0的数字!"},
+        {"一", "退菜数量必须是大于0的数字!"},
+    };
+    for (const auto &[typed, outcome] : cases) {
+        const VarnelReturn dish{{}, line, typed, "上菜太慢"};
+        EXPECT_EQ(dish.refusal().isPresent() ? dish.refusal() : dish.negativeLine()->number(), outcome) << typed;
+    }
+    EXPECT_EQ(line->number(), "2.00");
+    EXPECT_EQ(line->cook(), "微辣");
+}
+
+} // namespace zebo::test
