@@ -1,0 +1,84 @@
+#include "app/ZeboForMobile.h"
+
+#include "base/AppEvent.h"
+#include "base/Console.h"
+#include "platform/Browser.h"
+#include "remote/service/ExceptUtil.h"
+#include "session/AppUtil.h"
+#include "ui/component/Alert.h"
+#include "ui/component/LoadingView.h"
+#include "ui/theme/Assets.h"
+#include "ui/theme/AssetsBitmapData.h"
+#include "ui/toolkit/CommitPass.h"
+#include "view/MainView.h"
+#include "view/ViewUtil.h"
+#include "view/login/LoginView.h"
+#include "workflow/config/LoadConfig.h"
+#include "workflow/login/InvocationLink.h"
+#include "workflow/update/MySin.h"
+
+namespace zebo {
+
+namespace {
+
+void readConfiguration()
+{
+    LoadConfig::load();
+    ExceptUtil::start();
+}
+
+} // namespace
+
+ZeboForMobile::ZeboForMobile()
+{
+    startUpdateNotice();
+    setWindowTitle(u"酒店餐饮移动点菜"_s);
+    setWindowIcon(Assets::applicationIcon());
+    setBorderColor(Theme::WindowBorderColor);
+    Style::setDefaultTextColor(Theme::TextColor);
+    AssetsBitmapData::initBitmapData();
+    hookBusyMask();
+    app = this;
+
+    setUncaughtErrorHandler([](const QString &message) { AlertForError::show(message); });
+    setContent(new MainView);
+    ViewUtil::mainView->pushView<LoginView>();
+    CommitPass::callLater({this, readConfiguration});
+}
+
+ZeboForMobile::~ZeboForMobile()
+{
+    setUncaughtErrorHandler({});
+    app = nullptr;
+}
+
+void ZeboForMobile::startUpdateNotice()
+{
+    const auto offer = [](const UpdateNotice &update) {
+        AlertForWarn::show(update.descript, update.title, AlertWithIcon::OK, nullptr, [update] { Browser::open(update.url.orEmpty()); });
+    };
+    MySin::getInstance().erase({this, offer}, [](const UpdateNotice &failure) { consoleLine(failure.toJson()); });
+}
+
+void ZeboForMobile::hookBusyMask()
+{
+    const auto open = [](const AppEvent &event) {
+        LoadingView &mask = LoadingView::getInstance();
+        mask.setText(event.text);
+        mask.setValue(event.value);
+        mask.open();
+    };
+    AppEventDispatcher &events = AppEventDispatcher::getInstance();
+    events.addEventListener(AppEvent::MASK_ADD, {this, open});
+    events.addEventListener(AppEvent::MASK_REMOVE, {this, [] { LoadingView::getInstance().close(); }});
+}
+
+void ZeboForMobile::invoke(const QStringList &arguments)
+{
+    const std::optional<InvocationLink> link = InvocationLink::parse(arguments);
+    if (!link || !AppUtil::isLogined)
+        return;
+    consoleLine(u"Link to table "_s + link->tableNo);
+}
+
+} // namespace zebo
