@@ -55,7 +55,8 @@ ZeboForMobile::~ZeboForMobile()
 void ZeboForMobile::startUpdateNotice()
 {
     const auto offer = [](const UpdateNotice &update) {
-        AlertForWarn::show(update.descript, update.title, AlertWithIcon::OK, nullptr, [update] { Browser::open(update.url.orEmpty()); });
+        AlertForWarn::show(update.descript, update.title, AlertWithIcon::OK, nullptr,
+                           [update] { Browser::open(update.url.orEmpty()); });
     };
     MySin::getInstance().erase({this, offer}, [](const UpdateNotice &failure) { consoleLine(failure.toJson()); });
 }

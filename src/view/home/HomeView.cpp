@@ -31,8 +31,7 @@ struct HomeView::Tab {
     template <class Screen>
     static Tab of(const BarItem &look, const QString &right = {})
     {
-        return {look, right,
-                [](ViewNavigator &stack, Direction direction) { stack.pushView<Screen>(direction, true); },
+        return {look, right, [](ViewNavigator &stack, Direction direction) { stack.pushView<Screen>(direction, true); },
                 [](const ViewNavigator &stack) -> QWidget * { return stack.findView<Screen>(); }};
     }
 };
@@ -47,11 +46,9 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
 
     // One line for each tab, from left to right: Tab::of<Screen>(look, the right that it needs if any).
     if (context == u"varnel") {
-        return {
-        };
+        return {};
     }
-    return {
-    };
+    return {};
 }
 
 HomeView::HomeView()

@@ -117,8 +117,8 @@ void LoginView::arrange()
 void LoginView::recallLastLogin()
 {
     m_hotelCode->setText(EncryptedLocalStoreUtil::getItem(EncryptedLocalStoreUtil::HOTEL_OR_GROUP_CODE).orEmpty());
-    const Text username
-        = RememberedLogin::recall({m_recall, [this](const QString &password) { m_password->setText(password); }});
+    const Text username =
+        RememberedLogin::recall({m_recall, [this](const QString &password) { m_password->setText(password); }});
     m_userCode->setText(username.orEmpty());
     m_remember->setSelected(username.isPresent());
     for (const TextInputWithPrompt *input : {m_userCode, m_password})

@@ -4,7 +4,8 @@
 
 namespace zebo {
 
-/// A round toggle with its label. A tap switches it on or off. More height than it asks for only makes it easier to hit.
+/// A round toggle with its label. A tap switches it on or off. More height than it asks for only makes it easier to
+/// hit.
 class RadioButton : public Control {
 public:
     explicit RadioButton(const QString &label);

@@ -111,8 +111,8 @@ TEST_F(Login, TakesItsStepsInOrderAndPausesBetweenThem)
     road.start({u"h09 "_s, u"w01"_s, u"Se&cret"_s});
     road.start({u"a second tap"_s, u"w02"_s, u"x"_s});
     ASSERT_TRUE(waitForQuietNetwork());
-    EXPECT_THAT(server.asked,
-                ElementsAre("POST /pos/TestServlet", u"POST "_s + VersionPage, "POST /pos/loginCenter", "loginAppById"));
+    EXPECT_THAT(server.asked, ElementsAre("POST /pos/TestServlet", u"POST "_s + VersionPage, "POST /pos/loginCenter",
+                                          "loginAppById"));
     EXPECT_EQ(server.requests[0].headers["cache-control"], "no-cache");
     EXPECT_EQ(QByteArray::fromPercentEncoding(server.requests[2].body.replace('+', ' ')),
               "userName=W01&password=Se&cret&typeCode=H09 &type=LOGIN_TYPE_HOTEL&pwdMod=0");
@@ -175,8 +175,14 @@ TEST_F(Login, StopsOnlyForAnAnnouncementOfAnotherVersion)
 {
     const QByteArray installed = R"({"version": ")" + AppDescriptor::read().versionNumber.toUtf8() + R"("})";
     const std::pair<QByteArray, const char *> cases[] = {
-        {installed, "shift"}, {"<html>", "shift"}, {"null", "shift"}, {"false", "shift"}, {"0", "shift"},
-        {"\"\"", "shift"},    {"{}", "get "},      {"1", "get "},
+        {installed, "shift"},
+        {"<html>", "shift"},
+        {"null", "shift"},
+        {"false", "shift"},
+        {"0", "shift"},
+        {"\"\"", "shift"},
+        {"{}", "get "},
+        {"1", "get "},
         {R"({"version": "0.1", "navigateurl": "http://app"})", "get http://app"},
     };
     for (const auto &[reply, expected] : cases) {
