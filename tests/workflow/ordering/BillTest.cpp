@@ -1,0 +1,182 @@
+#include "record/dto/PosMasterDto.h"
+#include "record/dto/UserDto.h"
+#include "session/UserManager.h"
+#include "support/Test.h"
+#include "workflow/ordering/BillHead.h"
+#include "workflow/ordering/BillLines.h"
+#include "workflow/ordering/LocalMenu.h"
+#include "workflow/ordering/OpenTable.h"
+#include "workflow/ordering/PerGuestCorrection.h"
+#include "workflow/ordering/ServerStatements.h"
+
+namespace zebo::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Fields {
+    Text number;
+    Text amount;
+    Text srv;
+    Text dsc;
+    Text flag;
+};
+
+template <class Line>
+Ref<Line> line(const Fields &fields = {})
+{
+    auto record = make<Line>();
+    record->set_number(fields.number);
+    record->set_amount(fields.amount);
+    record->set_srv(fields.srv);
+    record->set_dsc(fields.dsc);
+    record->set_flag(fields.flag);
+    return record;
+}
+
+constexpr auto pending = line<PosOrder>;
+constexpr auto sent = line<PosDetail>;
+
+template <class T>
+Ref<T> withId(const Text &id)
+{
+    auto record = make<T>();
+    record->set_id(id);
+    return record;
+}
+
+void logIn(const Text &hotelId = "9")
+{
+    UserManager::setToken("token");
+    UserManager::setHotelGroup(withId<HotelGroup>("2"));
+    UserManager::setHotel(withId<Hotel>(hotelId));
+    UserManager::setWorkStation(withId<WorkStation>("12"));
+}
+
+TEST(BillLines, TotalsEachTermRoundedAndServiceOnlyOnceSent)
+{
+    const struct {
+        OrderLines lines;
+        const char *total;
+        bool hasZeroAmount;
+    } cases[] = {
+        {{}, "0/0.0", false},
+        {{pending({"1", "10.00"}), pending({"2.5", "51.25"})}, "61.25/3.5", false},
+        {{sent({"1", "30", "3", "5"})}, "28.00/1", false},
+        {{pending({"1", "30", "3", "5"})}, "25.00/1", false},
+        {{pending({"0.335", "1.005"}), pending({"0.335", "1.005"})}, "2.02/0.68", false},
+        {{sent({"2", "76"}), sent({"-2", "-76"})}, "0.00/0", false},
+        {{sent({"1", "0.00"}), pending({"1", "8"})}, "8.00/2", true},
+        {{pending({"1", ""})}, "0.00/1", true},
+    };
+    for (const auto &[lines, total, zero] : cases) {
+        EXPECT_EQ(totalText(lines), total);
+        EXPECT_EQ(hasZeroAmount(lines), zero) << total;
+    }
+}
+
+TEST(BillLines, ListsSentThenPendingThenHeldAndSendsOnlyItsOwn)
+{
+    logIn();
+    const auto served = sent({});
+    const auto mine = pending({}), theirs = pending({}), held = pending({}), heldLater = pending({});
+    served->set_pcid("12");
+    mine->set_pcid("12");
+    theirs->set_pcid("13");
+    const auto bill = make<PosMasterDto>();
+    bill->set_list1(List<PosDetail>{served});
+    bill->set_list2(List<PosOrder>{theirs, mine});
+    LocalMenu::hold("P01", {held});
+    LocalMenu::hold("P02", {pending({})});
+    LocalMenu::hold("P01", {heldLater});
+
+    EXPECT_EQ(linesOfBill(bill, "P01"), (OrderLines{served, theirs, mine, held, heldLater}));
+    EXPECT_THAT(ownPendingLines(linesOfBill(bill, "P2103070001")), ElementsAre(mine));
+
+    LocalMenu::release("P01");
+    EXPECT_TRUE(linesOfBill({}, "P01").isEmpty());
+    EXPECT_EQ(linesOfBill({}, "P02").size(), 1);
+}
+
+TEST(OrderLine, MarksItsName)
+{
+    const struct {
+        Text flag1, inumber;
+        const char *title;
+    } cases[] = {{{}, {}, "鱼"}, {"0000000000", "", "鱼"}, {"", "0.0", "鱼"}, {"0000100000", "1", "[赠]**鱼"}};
+    for (const auto &[flag1, inumber, title] : cases) {
+        const auto record = sent({});
+        record->set_descript("鱼");
+        record->set_flag1(flag1);
+        record->set_inumber(inumber);
+        EXPECT_EQ(OrderLine(record).title(), title);
+    }
+}
+
+TEST(BillHead, TellsABillNumberFromAMessage)
+{
+    const std::pair<Text, Text> cases[] = {
+        {"P2103070001,", "P2103070001"}, {"P01,x,y", "P01"}, {"P01", "P01"}, {"失败", {}}, {"-1,已开台", {}}, {{}, {}}};
+    for (const auto &[reply, number] : cases)
+        EXPECT_EQ(billNumberOf(reply), number);
+}
+
+TEST(HeadForm, WantsARequiredStatisticsCodeFirstAndThenAWholeNumberOfGuests)
+{
+    for (const char *guests : {"", "-2", "1.5", " 2", "2\n", "2a", "２"})
+        EXPECT_EQ(HeadForm{guests}.refusal(false), "必须填入数字！") << guests;
+    EXPECT_EQ(HeadForm{"0"}.refusal(false), Text());
+    EXPECT_EQ(HeadForm{"x"}.refusal(true), "必须选择统计码！");
+    EXPECT_EQ((HeadForm{"12", "", "A"}.refusal(true)), Text());
+}
+
+TEST(PerGuestCorrection, CorrectsOnlyTheKindsOfLineThatDifferInNumber)
+{
+    logIn();
+    const Text perGuest = "000000000001";
+    const auto cover = sent({.number = "2", .flag = "000000000000"});
+    cover->set_code("CWF");
+    const auto set = pending({.number = "2", .flag = perGuest});
+    const QString ofPending = ServerStatements::correctPendingLines("P100", "3");
+    const QString ofSent = ServerStatements::correctSentLines("P100", "3");
+
+    const struct {
+        Text guests;
+        List<PosDetail> sent;
+        List<PosOrder> pending;
+        QStringList statements;
+    } cases[] = {
+        {"3", {cover}, {set}, {ofPending, ofSent}},
+        {"3", {sent({.number = "1", .flag = perGuest})}, {pending({.number = "3.00", .flag = perGuest})}, {ofSent}},
+        {"3", {sent({.number = "1"})}, {set}, {ofPending}},
+        {"2.0", {cover}, {set}, {}},
+        {"", {cover}, {set}, {}},
+        {"3 or 1=1", {cover}, {set}, {}},
+    };
+    for (const auto &[guests, sentLines, pendingLines, statements] : cases) {
+        PosMasterDto bill;
+        bill.set_posMaster(make<PosMaster>());
+        bill.posMaster()->set_accnt("P100");
+        bill.posMaster()->set_gsts(guests);
+        bill.set_list1(sentLines);
+        bill.set_list2(pendingLines);
+        EXPECT_EQ(perGuestCorrections(bill), statements) << qPrintable(guests.orEmpty());
+    }
+}
+
+TEST(ServerStatements, LetNoValueChangeTheStatement)
+{
+    logIn();
+    EXPECT_EQ(ServerStatements::correctSentLines("P' or '1'='1", " 3 "),
+              "update pos_detail set number = 3, amount = price * number where hotel_group_id = 2 and hotel_id = 9"
+              " and accnt = 'P'' or ''1''=''1' and (code = 'CWF' or substring(flag,12,1) = '1')");
+    EXPECT_THROW(ServerStatements::correctPendingLines("P\\' or 1=1 -- ", "3"), Error);
+    EXPECT_THROW(ServerStatements::correctPendingLines("P100", "3, price = 0"), Error);
+    for (const Text &hotelId : {Text("9 or 1=1"), Text(""), Text()}) {
+        logIn(hotelId);
+        EXPECT_THROW(ServerStatements::waiters(), Error);
+    }
+}
+
+} // namespace
+} // namespace zebo::test
