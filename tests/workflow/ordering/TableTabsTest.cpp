@@ -20,8 +20,8 @@ TEST(TableTabs, KeepOnlyTheirOwnTablesOfAReply)
 {
     const TableRows reply{table("a", "0", "1"), table("b", "2", "0"), table("c", "1", ""),
                           table("d", "2", "1"), table("e", "5", "0"), TableRow({})};
-    const std::pair<int, const char *> cases[]
-        = {{None, "abcde?"}, {All, "abcde?"}, {Free, "a"}, {InUse, "bd"}, {Reserved, "c"}, {WeChat, "ad"}};
+    const std::pair<int, const char *> cases[] = {{None, "abcde?"}, {All, "abcde?"}, {Free, "a"},
+                                                  {InUse, "bd"},    {Reserved, "c"}, {WeChat, "ad"}};
     for (const auto &[tab, expected] : cases) {
         QString shown;
         for (const TableRow &row : filter(reply, tab))

@@ -1,0 +1,40 @@
+#include "view/canweitu/AuthCheckUnifiedUtil.h"
+
+#include "record/entity/UserPosAuth.h"
+#include "store/UserPosAuthUtil.h"
+#include "ui/component/Alert.h"
+#include "view/MainView.h"
+#include "view/ViewUtil.h"
+#include "view/canweitu/AuthorizationWnd.h"
+
+namespace zebo {
+
+namespace {
+
+constexpr int SupervisorMayApprove = 1;
+
+} // namespace
+
+void AuthCheckUnifiedUtil::checkUserPosAuthByCode2(const QString &code, const QWidget *,
+                                                   const Callback<QString> &authCheckCallBack,
+                                                   const Callback<> &backSetUp)
+{
+    const auto [msg, posAuth] = UserPosAuthUtil::checkUserPosAuthByCode2(code);
+    if (msg == UserPosAuthUtil::Granted)
+        return authCheckCallBack(msg);
+    if (!posAuth || !hasFlag(posAuth->authFlag(), SupervisorMayApprove)) {
+        AlertForWarn::show(msg, u"提示"_s);
+        return;
+    }
+
+    auto *screen = ViewUtil::mainView->pushView<AuthorizationWnd>();
+    screen->authCode = code;
+    QObject::disconnect(screen, &AuthorizationWnd::authorizationSuccess, screen, nullptr);
+    QObject::disconnect(screen, &AuthorizationWnd::back, screen, nullptr);
+    listen(screen, &AuthorizationWnd::authorizationSuccess, screen,
+           [authCheckCallBack] { authCheckCallBack(UserPosAuthUtil::Granted); });
+    listen(screen, &AuthorizationWnd::back, screen, backSetUp);
+    screen->init();
+}
+
+} // namespace zebo

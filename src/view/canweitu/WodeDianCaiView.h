@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/component/CusPanel.h"
+#include "ui/toolkit/ButtonBar.h"
+#include "workflow/ordering/BillContext.h"
+#include "workflow/ordering/BillReader.h"
+#include "workflow/ordering/OrderLine.h"
+
+namespace zebo {
+
+class BillHeaderStrip;
+
+/// My order (wode diancai): one open bill with its lines, and the hub from which it is changed.
+///
+/// Header, lines and head are always those of the bill that `accnt` names. They are blank until it has loaded, and
+/// whatever needs the head does nothing until then. Other screens come here through "Navigation.h".
+class WodeDianCaiView : public CusPanel, public BillContext {
+public:
+    WodeDianCaiView();
+
+    /// Where the list is scrolled to after each load.
+    int canDanListVerticalScrollPosition = 0;
+
+    /// Turns to a bill, forgetting all of the one before, and loads it.
+    void open(const BillContext &bill);
+    /// Reloads the bill after a short pause.
+    void initPage();
+    /// Reads the bill at once.
+    void getMaster();
+
+protected:
+    void backButton_clickHandler() override;
+
+private:
+    using Action = void (WodeDianCaiView::*)();
+
+    BillReader &reader();
+    void showBill(const Ref<PosMasterDto> &loaded);
+    void layOutBar();
+
+    void editHead();
+    void order();
+    void send();
+    void openSendScreen();
+    void checkOut();
+    void openMore();
+    void operateOn(const OrderLine &line);
+
+    BillHeaderStrip *const m_header;
+    TouchList<OrderLine> *const m_lines;
+    ButtonBar *const m_bar;
+    QList<Action> m_actions; // Of the bar's buttons, in their order.
+    std::optional<BillReader> m_reader;
+};
+
+} // namespace zebo
