@@ -1,4 +1,4 @@
-// A step of the build: render-picture DRAWING.svg PICTURE.png
+// A step of the build: render-picture DRAWING.svg PICTURE.png PIXELS_PER_UNIT
 
 #include <QImage>
 #include <QPainter>
@@ -6,15 +6,12 @@
 
 namespace {
 
-/// Pixels per unit of the drawing: enough to stay sharp on a dense screen.
-constexpr int Density = 2;
-
-bool render(const QString &drawingPath, const QString &picturePath)
+bool render(const QString &drawingPath, const QString &picturePath, int density)
 {
     QSvgRenderer drawing(drawingPath);
     if (!drawing.isValid())
         return false;
-    QImage picture(drawing.defaultSize() * Density, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(drawing.defaultSize() * density, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     drawing.render(&painter);
@@ -26,11 +23,11 @@ bool render(const QString &drawingPath, const QString &picturePath)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        qCritical("Usage: render-picture DRAWING.svg PICTURE.png");
+    if (argc != 4) {
+        qCritical("Usage: render-picture DRAWING.svg PICTURE.png PIXELS_PER_UNIT");
         return 2;
     }
-    if (!render(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]))) {
+    if (!render(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt())) {
         qCritical("Cannot render %s to %s", argv[1], argv[2]);
         return 1;
     }

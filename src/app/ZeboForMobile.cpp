@@ -12,6 +12,7 @@
 #include "ui/toolkit/CommitPass.h"
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
+#include "view/canweitu/Navigation.h"
 #include "view/login/LoginView.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/login/InvocationLink.h"
@@ -79,7 +80,11 @@ void ZeboForMobile::invoke(const QStringList &arguments)
     const std::optional<InvocationLink> link = InvocationLink::parse(arguments);
     if (!link || !AppUtil::isLogined)
         return;
-    consoleLine(u"Link to table "_s + link->tableNo);
+    try {
+        openMyOrder({.accnt = link->accnt, .tableNo = link->tableNo, .pcCode = link->pcCode});
+    } catch (const std::exception &error) {
+        consoleLine(u"Link dropped: "_s + QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace zebo

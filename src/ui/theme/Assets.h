@@ -9,8 +9,8 @@ namespace zebo {
 /// The pictures and texts that are files. One in "assets" of the private storage overrides the shipped one.
 ///
 /// The shipped pictures have twice the pixels of their size on the screen, so draw them scaled to that size:
-/// "icon_backspace.png" 40 x 40, "loginviewbg.png" 640 x 960 (light, for dark text), "welcome.png" 400 x 240 and
-/// "loginviewsettingicon.png" 40 x 32.
+/// "icon_backspace.png" 40 x 40, "welcome.png" 400 x 240 and "loginviewsettingicon.png" 40 x 32. Only
+/// "loginviewbg.png" (light, for dark text) is just 640 x 960, to be stretched.
 class Assets {
 public:
     Assets() = delete;

@@ -1,12 +1,12 @@
 #include "view/home/HomeView.h"
 
 #include "session/AppUtil.h"
-#include "store/UserPosAuthUtil.h"
-#include "ui/component/Alert.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/toolkit/ButtonBar.h"
 #include "ui/toolkit/Layout.h"
+#include "view/Rights.h"
 #include "view/ViewUtil.h"
+#include "view/canweitu/CanWeiTuView.h"
 #include "workflow/config/LoadConfig.h"
 
 namespace zebo {
@@ -46,9 +46,13 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
 
     // One line for each tab, from left to right: Tab::of<Screen>(look, the right that it needs if any).
     if (context == u"varnel") {
-        return {};
+        return {
+            Tab::of<CanWeiTuView>(tables),
+        };
     }
-    return {};
+    return {
+        Tab::of<CanWeiTuView>(tables),
+    };
 }
 
 HomeView::HomeView()
@@ -77,7 +81,7 @@ void HomeView::takeTabsOfContext()
         looks.append(tab.look);
     m_tabBar->setItems(looks);
 
-    if (shownTab() < 0 && !m_tabs.empty())
+    if (shownTab() < 0)
         m_tabs.front().push(*topViewNavigator, Direction::Left);
     m_currentIndex = m_markedIndex = std::max(shownTab(), 0);
     markShownScreen();
@@ -94,11 +98,8 @@ void HomeView::tabTapped()
     if (!tab.right.isEmpty()) {
         // Marked first, so that the bar is right even when the rights cannot be read.
         markShownScreen();
-        if (const QString answer = UserPosAuthUtil::checkUserPosAuthByCode(tab.right);
-            answer != UserPosAuthUtil::Granted) {
-            AlertForWarn::show(answer, u"提示信息:"_s);
+        if (!requireRight(tab.right))
             return;
-        }
     }
     tab.push(*topViewNavigator, direction);
 }

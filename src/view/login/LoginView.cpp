@@ -27,7 +27,7 @@ constexpr int ControlHeight = 68;
 constexpr int LinkHeight = 56;
 constexpr QColor WaitingColor = rgb(0x9DB5D8);
 
-/// The picture files have twice the pixels of their size on the screen.
+/// A picture that is shown at its own size has twice the pixels of that size.
 QPixmap pictureFile(const QString &name)
 {
     QPixmap picture(Assets::getFile(name).orEmpty());
@@ -110,7 +110,9 @@ void LoginView::arrange()
         aligned(Qt::AlignHCenter, m_remember),
         stretch(4),
     };
-    HBox{stretch(), fixed(ColumnWidth, column.toPanel()), stretch()}.attachTo(background);
+    Control *panel = column.toPanel();
+    panel->setMaximumWidth(ColumnWidth);
+    HBox{margins(20, 0, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
     VBox{grow(background)}.attachTo(this);
 }
 
