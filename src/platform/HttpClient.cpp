@@ -2,7 +2,6 @@
 
 #include "platform/HttpConnections.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -62,7 +61,7 @@ private:
 class Transfer final : public QObject {
 public:
     Transfer(HttpRequest request, Callback<HttpReply> onReply, Callback<HttpFailure> onFailure)
-        : QObject(QCoreApplication::instance())
+        : QObject(HttpConnections::owner())
         , m_request(std::move(request))
         , m_url(m_request.url)
         , m_onReply(std::move(onReply))

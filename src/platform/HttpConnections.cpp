@@ -42,11 +42,20 @@ QNetworkAccessManager *newManager(QObject *parent)
     static auto *const cookies = new QNetworkCookieJar;
     auto *manager = new QNetworkAccessManager(parent);
     manager->setCookieJar(cookies);
-    cookies->setParent(QCoreApplication::instance()); // The manager has just made it its own.
+    cookies->setParent(HttpConnections::owner()); // The manager has just made it its own.
     return manager;
 }
 
 } // namespace
+
+QObject *HttpConnections::owner()
+{
+    static QObject *const object = [] {
+        qAddPostRoutine([] { delete owner(); });
+        return new QObject;
+    }();
+    return object;
+}
 
 QNetworkAccessManager *HttpConnections::take(const QUrl &url, QObject *parent)
 {
@@ -63,7 +72,7 @@ QNetworkAccessManager *HttpConnections::take(const QUrl &url, QObject *parent)
 
 void HttpConnections::giveBack(const QUrl &url, QNetworkAccessManager *manager)
 {
-    manager->setParent(QCoreApplication::instance());
+    manager->setParent(owner());
     idleConnections.insert(idleConnections.begin(), {originOf(url), Clock::now(), manager});
 }
 

@@ -12,6 +12,10 @@ class QObject;
 /// and no request waits in a queue behind slow ones. Neither can be had from a single manager.
 namespace zebo::HttpConnections {
 
+/// The parent of whatever holds a manager. It ends just before the application object: after that, the managers'
+/// threads get no more events and could not close their connections.
+QObject *owner();
+
 /// A manager for a request to that address, which now belongs to the parent.
 QNetworkAccessManager *take(const QUrl &url, QObject *parent);
 
