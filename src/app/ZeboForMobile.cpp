@@ -15,7 +15,7 @@
 #include "view/canweitu/Navigation.h"
 #include "view/login/LoginView.h"
 #include "workflow/config/LoadConfig.h"
-#include "workflow/login/InvocationLink.h"
+#include "workflow/printing/PrintWarning.h"
 #include "workflow/update/MySin.h"
 
 namespace zebo {
@@ -42,6 +42,10 @@ ZeboForMobile::ZeboForMobile()
     app = this;
 
     setUncaughtErrorHandler([](const QString &message) { AlertForError::show(message); });
+    PrintWarning::setHandler(
+        {this, [](const QString &message, const QString &title) { AlertForWarn::show(message, title); }});
+    // Queued, because the busy mask falls for a moment between two chained calls.
+    listen(this, &Stage::popUpRemoved, this, &ZeboForMobile::followLink, Qt::QueuedConnection);
     setContent(new MainView);
     ViewUtil::mainView->pushView<LoginView>();
     CommitPass::callLater({this, readConfiguration});
@@ -78,6 +82,17 @@ void ZeboForMobile::hookBusyMask()
 void ZeboForMobile::invoke(const QStringList &arguments)
 {
     const std::optional<InvocationLink> link = InvocationLink::parse(arguments);
+    if (!link || !AppUtil::isLogined)
+        return;
+    m_waitingLink = link;
+    followLink();
+}
+
+void ZeboForMobile::followLink()
+{
+    if (!popUps().isEmpty())
+        return;
+    const std::optional<InvocationLink> link = std::exchange(m_waitingLink, {});
     if (!link || !AppUtil::isLogined)
         return;
     try {

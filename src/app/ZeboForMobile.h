@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/toolkit/Stage.h"
+#include "workflow/login/InvocationLink.h"
 
 namespace zebo {
 
@@ -17,11 +18,16 @@ public:
 
     /// Takes the arguments of a start of the program. While a user is logged in, an `InvocationLink` among them opens
     /// the order of its table; anything else, and any error on the way, comes to nothing.
+    ///
+    /// The link waits while a pop-up is open, so that no question, scan or call about one bill ends over another.
     void invoke(const QStringList &arguments);
 
 private:
     void startUpdateNotice();
     void hookBusyMask();
+    void followLink();
+
+    std::optional<InvocationLink> m_waitingLink;
 };
 
 } // namespace zebo
