@@ -7,11 +7,14 @@
 #include "ui/theme/AssetsBitmapData.h"
 #include "view/Rights.h"
 #include "view/canweitu/BillHeaderStrip.h"
+#include "view/canweitu/DianCaiView.h"
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/KaitaiView.h"
 #include "view/canweitu/Navigation.h"
 #include "view/canweitu/TableSelView.h"
+#include "view/canweitu/WodeDianCaiOpertaionView.h"
 #include "view/canweitu/WodeMoreView.h"
+#include "view/canweitu/XiadanView.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/ordering/BillLines.h"
 #include "workflow/ordering/LocalMenu.h"
@@ -123,6 +126,9 @@ void WodeDianCaiView::order()
 {
     if (!requireRight(RightCode::Order))
         return;
+    auto *menu = navigator()->pushView<DianCaiView>();
+    menu->setBill(bill());
+    menu->initData();
 }
 
 void WodeDianCaiView::send()
@@ -144,6 +150,10 @@ void WodeDianCaiView::openSendScreen()
 {
     if (!posMatser)
         return;
+    auto *screen = navigator()->pushView<XiadanView>();
+    screen->setBill(bill());
+    screen->xiadanArr = ownPendingLines(m_lines->items());
+    screen->initDate();
 }
 
 void WodeDianCaiView::checkOut()
@@ -159,7 +169,7 @@ void WodeDianCaiView::openMore()
     more->tableNo = tableNo;
 }
 
-void WodeDianCaiView::operateOn([[maybe_unused]] const OrderLine &line)
+void WodeDianCaiView::operateOn(const OrderLine &line)
 {
     if (LocalMenu::isTemporary(accnt)) {
         AlertForWarn::show("定桌后才能执行相关操作！");
@@ -167,6 +177,11 @@ void WodeDianCaiView::operateOn([[maybe_unused]] const OrderLine &line)
     }
     if (!posMatser)
         return;
+    auto *screen = navigator()->pushView<WodeDianCaiOpertaionView>();
+    screen->setBill(bill());
+    screen->selItem = line;
+    screen->orderListverticalScrollPosition = m_lines->scrollPosition();
+    screen->initPage();
 }
 
 } // namespace zebo
