@@ -1,0 +1,46 @@
+#include "waiter/Waiter.h"
+
+namespace zebo::test {
+
+namespace {
+
+/// A step that ends elsewhere than it should stops the scenario there, not three lines on.
+void expectScreen(Waiter &waiter, const QString &title)
+{
+    if (waiter.screen() != title || !waiter.popUp().isEmpty())
+        throw Error(u"Expected the screen %1. Visible: %2"_s.arg(title, waiter.finger.visibleTexts().join(u" | "_s)));
+}
+
+} // namespace
+
+void Waiter::tryLogIn(const QString &user, const QString &password)
+{
+    type("酒店代码", "demo");
+    type("用户名", user);
+    type("密码", password);
+    tap("登录");
+}
+
+void Waiter::logIn(const QString &user, const QString &password, const QString &shift)
+{
+    tryLogIn(user, password);
+    expectScreen(*this, "选择班别");
+    tap(shift);
+}
+
+void Waiter::logOut()
+{
+    tap("更多");
+    tap("退出系统");
+    expectScreen(*this, "登录");
+}
+
+void Waiter::openTable(const QString &table, const QString &guests)
+{
+    tap(table);
+    type("人数:", guests);
+    tap("开   台");
+    expectScreen(*this, "我的点菜");
+}
+
+} // namespace zebo::test
