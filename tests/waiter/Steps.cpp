@@ -43,4 +43,21 @@ void Waiter::openTable(const QString &table, const QString &guests)
     expectScreen(*this, "我的点菜");
 }
 
+void Waiter::order(const QStringList &dishes)
+{
+    tap("点菜");
+    for (const QString &dish : dishes)
+        tap(dish, "+");
+    tap("选好了");
+    expectScreen(*this, "我的点菜");
+}
+
+void Waiter::send()
+{
+    tap("下单");
+    tap("确定");
+    answer("是");
+    expectScreen(*this, "我的点菜");
+}
+
 } // namespace zebo::test

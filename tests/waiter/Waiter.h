@@ -79,6 +79,10 @@ public:
     void logOut();
     /// From the table map to the order of a table that was free.
     void openTable(const QString &table, const QString &guests = u"2"_s);
+    /// From an order through the menu and back: one more of each dish, none of which may open an editor.
+    void order(const QStringList &dishes);
+    /// From an order through the send screen and back.
+    void send();
 
     ManualClock clock;
     sandbox::SandboxHotel hotel;
