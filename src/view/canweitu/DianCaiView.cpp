@@ -59,7 +59,6 @@ Control *DianCaiView::createBottomBar()
     // The badge is higher than the bar, so no layout can hold it. Its picture keeps to the middle.
     m_count->setParent(bar);
     m_count->move(0, (BarHeight - m_count->height()) / 2);
-    m_count->setAccessibleName(u"已选菜项"_s);
     return bar;
 }
 
