@@ -105,6 +105,7 @@ TEST_F(PopUps, BlockMouseTouchAndKeysAtOnceAndGiveTheFocusBack)
     const int &focused = countOf(row->input(), &TextInput::focusIn);
     const QPoint button = finger.rectOf("送单").center();
     QPointingDevice *screen = QTest::createTouchDevice();
+    screen->setParent(qApp);
     const auto touch = [&] {
         QTest::touchEvent(stage.windowHandle(), screen).press(0, button);
         QTest::touchEvent(stage.windowHandle(), screen).release(0, button);

@@ -16,7 +16,8 @@ CalculateImage::CalculateImage()
 
 void CalculateImage::paintSkin(QPainter &painter)
 {
-    Style::drawSkin(painter, rect(),
+    // The top and left lines are left to the keypad, which carries the grid of the other keys on.
+    Style::drawSkin(painter, rect().adjusted(1, 1, 0, 0),
                     {isDown() ? Theme::THEME_COLOR_BLUE : Theme::GrayKeyColor, Theme::DEFAULT_COLOR_GRAY});
 }
 

@@ -24,6 +24,7 @@ constexpr const char *Keys[Side][Side] = {
 
 CalculateView::CalculateView()
 {
+    setSkin({.background = Theme::DEFAULT_COLOR_BLACK});
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(0);

@@ -248,6 +248,9 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
 
     // The window sees an event first, before Qt has picked the widget that it goes to.
     if (!watched->isWidgetType()) {
+        // Buttons take no focus, so nothing else would end a word that the on-screen keyboard is still composing.
+        if (event->type() == QEvent::MouseButtonPress)
+            QGuiApplication::inputMethod()->commit();
         bringUpToDate();
         return false;
     }

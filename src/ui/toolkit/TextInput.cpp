@@ -10,6 +10,7 @@ namespace zebo {
 namespace {
 
 constexpr int PreferredWidth = 200;
+constexpr int AreaPadding = 12;
 
 void applyStyle(QWidget &input, const TextStyle &style)
 {
@@ -112,6 +113,7 @@ TextArea::TextArea(QWidget *parent)
     setFrameShape(NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    document()->setDocumentMargin(AreaPadding);
     setTextStyle({});
 }
 
