@@ -10,6 +10,7 @@
 #include "ui/theme/Assets.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/toolkit/CommitPass.h"
+#include "ui/toolkit/SystemPrintJob.h"
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/Navigation.h"
@@ -39,6 +40,7 @@ ZeboForMobile::ZeboForMobile()
     Style::setDefaultTextColor(Theme::TextColor);
     AssetsBitmapData::initBitmapData();
     hookBusyMask();
+    installSystemPrintJob();
     app = this;
 
     setUncaughtErrorHandler([](const QString &message) { AlertForError::show(message); });
