@@ -43,11 +43,17 @@ void Waiter::openTable(const QString &table, const QString &guests)
     expectScreen(*this, "我的点菜");
 }
 
+void Waiter::pick(const QString &dish, int times)
+{
+    while (times-- > 0)
+        tap(dish, "+");
+}
+
 void Waiter::order(const QStringList &dishes)
 {
     tap("点菜");
     for (const QString &dish : dishes)
-        tap(dish, "+");
+        pick(dish);
     tap("选好了");
     expectScreen(*this, "我的点菜");
 }

@@ -52,6 +52,12 @@ void Waiter::tap(const QString &row, const QString &part)
     wait();
 }
 
+void Waiter::tapEach(const QStringList &names)
+{
+    for (const QString &name : names)
+        tap(name);
+}
+
 void Waiter::doubleTap(const QString &name, milliseconds gap)
 {
     if (gap == 0ms) {

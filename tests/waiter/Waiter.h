@@ -41,6 +41,7 @@ public:
 
     void tap(const QString &name);
     void tap(const QString &row, const QString &part);
+    void tapEach(const QStringList &names);
     /// Two taps on one spot: the second after the gap, in which a quick reply may already have come.
     void doubleTap(const QString &name, milliseconds gap = 0ms);
     void type(const QString &name, const QString &text);
@@ -79,6 +80,8 @@ public:
     void logOut();
     /// From the table map to the order of a table that was free.
     void openTable(const QString &table, const QString &guests = u"2"_s);
+    /// On the menu, presses the "+" of a dish.
+    void pick(const QString &dish, int times = 1);
     /// From an order through the menu and back: one more of each dish, none of which may open an editor.
     void order(const QStringList &dishes);
     /// From an order through the send screen and back.
