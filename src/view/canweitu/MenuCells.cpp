@@ -15,6 +15,7 @@ namespace {
 constexpr int CategoryMargin = 12;
 constexpr int ChosenBarWidth = 5;
 constexpr int BadgeMargin = 4;
+constexpr int IndicatorRoom = 8; // Of the scroll indicator, at the right edge.
 constexpr int DishMargin = 20;
 constexpr int DishTop = 12;
 constexpr int NameHeight = 46;
@@ -34,7 +35,7 @@ void drawCategory(Cell &cell, const Text &name)
 void drawBadge(Cell &cell, const QString &itemNum)
 {
     QRect area(QPoint(), Style::sizeOf(AssetsBitmapData::iconnumber));
-    area.moveTopRight({cell.width() - 1 - BadgeMargin, BadgeMargin});
+    area.moveTopRight({cell.rect().right() - IndicatorRoom, BadgeMargin});
     cell.picture(area, AssetsBitmapData::iconnumber);
     cell.text(area.adjusted(BadgeMargin, 0, -BadgeMargin, 0), itemNum,
               {Theme::SmallFontSize, Theme::DEFAULT_COLOR_WHITE, Qt::AlignCenter});
@@ -56,7 +57,8 @@ void ItemRendererForCategory::operator()(Cell &cell, const Ref<PosCondst> &group
 
 void ItemRendererForDianCai::operator()(Cell &cell, const Ref<PosPluAll> &item) const
 {
-    const QRect stepper = cell.rect().adjusted(cell.width() - CusNumericStepper::DefaultSize.width(), 0, 0, 0);
+    QRect stepper(QPoint(), CusNumericStepper::DefaultSize);
+    stepper.moveRight(cell.rect().right() - IndicatorRoom);
     const QRect name(DishMargin, DishTop, stepper.left() - DishMargin, NameHeight);
     const QRect price(DishMargin, DishTop + NameHeight, name.width(), PriceHeight);
 
