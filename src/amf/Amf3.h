@@ -19,11 +19,15 @@
 ///                  values and, if dynamic, name-value pairs up to an empty name. A U29 of index << 2 | 1 stands for
 ///                  everything up to the values, as an earlier object gave it.
 ///     0C bytes     U29 length << 1 | 1, the bytes
+///     0D-0F vector U29 count << 1 | 1, a byte for "fixed", the items as i32, u32 or doubles
+///     10 vector    U29 count << 1 | 1, a byte for "fixed", the name of the items' class, the items
+///     11 map       a dictionary: U29 count << 1 | 1, a byte for "weak keys", a key and a value for each entry
 ///
 /// Names are strings without the marker. Where the leading U29 is even, it is index << 1 of something read before:
 /// strings that are not empty are counted in one table, the kinds from 07 on in another. Only its class knows the form
 /// of an externalizable; the list collection and the object proxy each hold one value, and no other is read. An array
-/// with named items reads as a plain object.
+/// with named items reads as a plain object, and so does a dictionary, by the texts of its keys; a vector reads as a
+/// plain array.
 namespace zebo::amf {
 
 enum class Marker : quint8 {
@@ -39,7 +43,12 @@ enum class Marker : quint8 {
     Array,
     Object,
     Xml,
-    ByteArray
+    ByteArray,
+    IntVector,
+    UintVector,
+    DoubleVector,
+    ObjectVector,
+    Dictionary
 };
 
 inline const QString CollectionClass = u"flex.messaging.io.ArrayCollection"_s;

@@ -9,6 +9,8 @@ namespace {
 // What a string or a referent takes beside its content: its block on the heap and its entry in the table.
 constexpr qint64 StringOverhead = 48;
 constexpr qint64 ReferentOverhead = 128;
+// A typed object becomes a record with all the fields of its class, however few members it came with.
+constexpr qint64 MinTypedObjectSize = 1024;
 
 constexpr double MaxDateMilliseconds = 8.64e15;
 
@@ -16,6 +18,11 @@ constexpr double MaxDateMilliseconds = 8.64e15;
 bool isReference(quint32 header)
 {
     return (header & 1) == 0;
+}
+
+bool holdsValues(Marker marker)
+{
+    return marker == Marker::Array || marker == Marker::Object || marker >= Marker::IntVector;
 }
 
 template <class Table>
@@ -47,7 +54,7 @@ Value Reader::read()
     case Marker::Integer:
         return int(readU29() << 3) >> 3;
     case Marker::Double:
-        return m_in.number<double>();
+        return readDouble();
     case Marker::String:
         return readString();
     case Marker::XmlDocument:
@@ -56,6 +63,11 @@ Value Reader::read()
     case Marker::Object:
     case Marker::Xml:
     case Marker::ByteArray:
+    case Marker::IntVector:
+    case Marker::UintVector:
+    case Marker::DoubleVector:
+    case Marker::ObjectVector:
+    case Marker::Dictionary:
         return readReferable(marker);
     }
     throw DecodeError(u"Unknown AMF3 marker %1"_s.arg(int(marker)));
@@ -123,10 +135,12 @@ Value Reader::readReferable(Marker marker)
     m_referents.emplace_back();
 
     const int depth = m_depth;
-    if (marker == Marker::Array || marker == Marker::Object)
+    if (holdsValues(marker))
         reach(++m_depth);
     Value value = readContent(marker, header >> 1);
     m_depth = depth;
+    if (marker == Marker::Object && !value.className().isEmpty())
+        spend(std::max<qint64>(MinTypedObjectSize - (m_size - sizeBefore), 0));
 
     m_referents[index] = {value, m_size - sizeBefore, m_deepest - depth};
     m_deepest = std::max(m_deepest, deepestOutside);
@@ -142,6 +156,13 @@ Value Reader::readContent(Marker marker, quint32 header)
         return readArray(header);
     case Marker::Object:
         return readObject(header);
+    case Marker::IntVector:
+    case Marker::UintVector:
+    case Marker::DoubleVector:
+    case Marker::ObjectVector:
+        return readVector(marker, header);
+    case Marker::Dictionary:
+        return readDictionary(header);
     case Marker::ByteArray:
         spend(header);
         return m_in.bytes(header).toByteArray();
@@ -149,6 +170,15 @@ Value Reader::readContent(Marker marker, quint32 header)
         spend(textSize(header));
         return m_in.text(header);
     }
+}
+
+double Reader::readDouble()
+{
+    const auto number = m_in.number<double>();
+    // A text field takes a number without an exponent, which may run to hundreds of digits: under a byte for each bit.
+    if (std::isfinite(number) && number != 0)
+        spend(std::abs(std::ilogb(number)));
+    return number;
 }
 
 Value Reader::readDate()
@@ -170,6 +200,44 @@ Value Reader::readArray(qsizetype count)
     for (qsizetype i = 0; i < count; ++i)
         names.append(QString::number(i));
     return Value::object(std::make_shared<const Traits>(Traits{{}, names}), std::move(items));
+}
+
+Value Reader::readVector(Marker marker, qsizetype count)
+{
+    m_in.number<quint8>(); // Whether its length is fixed.
+    if (marker == Marker::ObjectVector)
+        readString(); // The class of the items, which each of them names again.
+    Values items = roomFor(count);
+    for (qsizetype i = 0; i < count; ++i)
+        items.push_back(readVectorItem(marker));
+    return Value::array(std::move(items));
+}
+
+Value Reader::readVectorItem(Marker marker)
+{
+    switch (marker) {
+    case Marker::IntVector:
+        return m_in.number<qint32>();
+    case Marker::UintVector:
+        return double(m_in.number<quint32>());
+    case Marker::DoubleVector:
+        return readDouble();
+    default:
+        return read();
+    }
+}
+
+Value Reader::readDictionary(qsizetype count)
+{
+    m_in.number<quint8>(); // Whether its keys are weak.
+    Values values = roomFor(count);
+    spend(count * (StringOverhead + qint64(sizeof(QString))));
+    QStringList names;
+    for (qsizetype i = 0; i < count; ++i) {
+        names.append(read().toText().orEmpty());
+        values.push_back(read());
+    }
+    return Value::object(std::make_shared<const Traits>(Traits{{}, names}), std::move(values));
 }
 
 Value Reader::readObject(quint32 header)

@@ -41,8 +41,12 @@ private:
     QString readString();
     Value readReferable(Marker marker);
     Value readContent(Marker marker, quint32 header);
+    double readDouble();
     Value readDate();
     Value readArray(qsizetype count);
+    Value readVector(Marker marker, qsizetype count);
+    Value readVectorItem(Marker marker);
+    Value readDictionary(qsizetype count);
     Value readObject(quint32 header);
     Class &readClass(quint32 header);
     Value readExternalizable(const QString &className);

@@ -87,6 +87,13 @@ TEST(Amf3, ReadsFormsThatItNeverWrites)
         // The collection and the array inside it each have an entry in the table of references.
         {arrayOf(3) + externalizable(amf::CollectionClass) + arrayOf(0) + referenceTo(1) + referenceTo(2),
          Value::array({Value::collection({}), Value::collection({}), Value::array({})})},
+        {hex("0d 05 00 00000007 ffffffff"), Value::array({7, -1})},
+        {hex("0e 03 01 ffffffff"), Value::array({4294967295.0})},
+        {hex("0f 03 00 3ff8000000000000"), Value::array({1.5})},
+        // The name of a vector's class counts among the strings, and the vector among the lists and objects.
+        {arrayOf(2) + hex("10 05 00 0350  06 00  01") + hex("10 02"),
+         Value::array({Value::array({"P", {}}), Value::array({"P", {}})})},
+        {hex("11 05 00  06 036b 0401  0407 0402"), Value::object({{u"k"_s, 1}, {u"7"_s, 2}})},
         // An exception that is its own cause.
         {hex("0a 23 0345 0b6361757365 036d  0a 00  0401"), Value::object({{u"cause"_s, {}}, {u"m"_s, 1}}, u"E"_s)},
     };
@@ -114,6 +121,8 @@ TEST(Amf3, RefusesBadInput)
         {hex("06 8fffffff 61"), "ends too early"},
         {hex("0c 8fffffff 61"), "ends too early"},
         {hex("09 ffffffff 01 01"), "exceeds the data"},
+        {hex("0d ffffffff 00 01"), "exceeds the data"},
+        {hex("11 ffffffff 00 01"), "exceeds the data"},
         {hex("0a fffffff3 01 01"), "too large"},
         {hex("06 00"), "leads nowhere"},
         {hex("0a 01"), "leads nowhere"},
@@ -122,11 +131,17 @@ TEST(Amf3, RefusesBadInput)
         {externalizable(amf::CollectionClass) + hex("04 01"), "no array"},
         {arrayOf(1).repeated(amf::MaxDepth) + arrayOf(0), "too deeply"},
         {externalizable(amf::ProxyClass) + hex("0a 01").repeated(100'000), "too deeply"},
+        {hex("10 03 00 01").repeated(100'000), "too deeply"},
+        {hex("11 03 00").repeated(100'000), "too deeply"},
         // Small on the wire, and deep or huge only for whoever follows the references.
         {chainOfReferences(amf::MaxDepth, 1), "too deeply"},
         {chainOfReferences(12, 10), "too large"},
         {arrayOf(1000) + longText + hex("06 00").repeated(999), "too large"},
         {arrayOf(1000) + longName + hex("0a 01 01").repeated(999), "too large"},
+        // Huge only as records with all their fields, and as plain decimal texts.
+        {arrayOf(1000) + arrayOf(500) + hex("0a 03 0350") + hex("0a 01").repeated(499) + referenceTo(1).repeated(999),
+         "too large"},
+        {arrayOf(1000) + arrayOf(500) + amf::encode(1e308).repeated(500) + referenceTo(1).repeated(999), "too large"},
         // Every level claims all of the remaining bytes as its items.
         {arrayOf(1 << 20).repeated(20) + QByteArray(1 << 20, 1), "too large"},
     };
