@@ -45,7 +45,8 @@ Text TransportFault::textOf(const Text &faultCode)
 {
     static const QHash<QString, Text> texts{
         {MessageSend, "发送失败,请检查网络连接"},
-        {CallFailed, "无法访问后台服务"},
+        // A gateway may answer 502 or 504 for a call that the server behind it has carried out.
+        {CallFailed, "无法访问后台服务,请先核对账单再重试"},
         {RequestTimeout, "请求超时,操作可能已经生效,请先核对账单再重试"},
         {DeliveryInDoubt, "未收到后台的完整应答,操作可能已经生效,请先核对账单再重试"},
         {AcknowledgeFailed, "后台的应答与请求不符,请先核对账单再重试"},

@@ -203,6 +203,29 @@ TEST_F(ServiceTest, TimeOutNamesTheCallInItsAlert)
                              "Client.Error.RequestTimeout"));
 }
 
+TEST_F(ServiceTest, ConnectingIsGivenUpAfterFifteenSeconds)
+{
+    QTcpServer mute; // Never answers the TLS handshake.
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    RemoteConn::endpoint = u"https://127.0.0.1:%1"_s.arg(mute.serverPort());
+    logIn();
+    PosTableFacade::getCashierData();
+    ASSERT_TRUE(waitUntil([&] { return mute.hasPendingConnections(); }));
+    clock.advance(15s - 1ms);
+    EXPECT_EQ(takeEvents(), "");
+    clock.advance(1ms);
+    EXPECT_THAT(takeEvents(), HasText("Client.Error.MessageSend"));
+}
+
+TEST_F(ServiceTest, GatewayTimeOutTellsTheWaiterToCheckTheBill)
+{
+    logIn();
+    PosTableFacade::getCashierData();
+    server.next().reply("", 504);
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_THAT(takeEvents(), AllOf(HasText("核对账单"), HasText("Channel.Call.Failed")));
+}
+
 TEST_F(ServiceTest, FailureOfASupersededRequestIsStillShown)
 {
     logIn();
