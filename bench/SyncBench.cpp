@@ -83,8 +83,8 @@ public:
     void insertAll(const std::vector<std::vector<Cell>> &rows)
     {
         execute("BEGIN");
-        const Statement insert
-            = prepare("INSERT INTO PosPluAll VALUES (?" + QByteArray(",?").repeated(std::ssize(rows[0]) - 1) + ")");
+        const Statement insert =
+            prepare("INSERT INTO PosPluAll VALUES (?" + QByteArray(",?").repeated(std::ssize(rows[0]) - 1) + ")");
         for (const std::vector<Cell> &row : rows) {
             for (int column = 0; column < std::ssize(row); ++column) {
                 if (const auto *text = std::get_if<QByteArray>(&row[column]))
@@ -147,9 +147,10 @@ void applyDishes(benchmark::State &state)
         amf::inflate(menu.block, amf::Framing::Zlib);
         bare.insertAll(rows);
     };
-    compare(state, {.work = [&] { menu.apply(); }, .floor = floor, .limit = 3, .prepare = [&] {
-                        bare.execute("DROP TABLE IF EXISTS PosPluAll;" + create.toUtf8());
-                    }});
+    compare(state, {.work = [&] { menu.apply(); },
+                    .floor = floor,
+                    .limit = 3,
+                    .prepare = [&] { bare.execute("DROP TABLE IF EXISTS PosPluAll;" + create.toUtf8()); }});
 }
 FIGURE(applyDishes, "replace a menu by a block of 10,000 dishes / inflate it and INSERT the rows");
 
@@ -157,10 +158,9 @@ void readDishes(benchmark::State &state)
 {
     const StoredMenu menu(10'000);
     BareDatabase bare(menu.path);
-    compare(state,
-            {.work = [&] { menu.read(); },
-             .floor = [&] { benchmark::DoNotOptimize(bare.selectAll("SELECT * FROM PosPluAll", stringAt)); },
-             .limit = 2});
+    compare(state, {.work = [&] { menu.read(); },
+                    .floor = [&] { benchmark::DoNotOptimize(bare.selectAll("SELECT * FROM PosPluAll", stringAt)); },
+                    .limit = 2});
 }
 FIGURE(readDishes, "read 10,000 dishes as records / SELECT them into strings");
 

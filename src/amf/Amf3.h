@@ -58,7 +58,8 @@ inline const QString ProxyClass = u"flex.messaging.io.ObjectProxy"_s;
 inline constexpr int MaxDepth = 64;
 /// About how many bytes of memory a decoded value may take if every reference were a copy of what it stands for. That
 /// bounds what reading allocates, and also the work of whoever walks or writes the value.
-inline constexpr qint64 MaxDecodedSize = 256 << 20;
+/// A menu of 100,000 dishes has to fit.
+inline constexpr qint64 MaxDecodedSize = 512 << 20;
 
 /// Reads the value at the start of the bytes, in time linear in their size; throws `DecodeError`.
 ///

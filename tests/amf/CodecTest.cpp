@@ -170,7 +170,7 @@ TEST(Packet, EachValueHasItsOwnReferencesButAllShareOneBound)
 
     const QByteArray large = hex("11") + chainOfReferences(7, 10);
     EXPECT_NO_THROW(amf::readPacket(packetOf({large})));
-    EXPECT_THAT([&] { amf::readPacket(packetOf({large, large})); }, failsWith("too large"));
+    EXPECT_THAT([&] { amf::readPacket(packetOf({large, large, large, large})); }, failsWith("too large"));
 }
 
 TEST(Compression, InflatesOnlyWholeStreamsOfItsFramingWithinTheBound)

@@ -187,6 +187,7 @@ int SQLStatement::execute()
 {
     while (next()) {
     }
+    m_prepared->statement.tryReset();
     return m_prepared->statement.getChanges();
 }
 

@@ -75,7 +75,7 @@ public:
     void bind(int parameter, const amf::Value &value);
     void bindText(int parameter, const Text &text);
 
-    /// Runs a change and answers the number of rows affected.
+    /// Runs a change and answers the number of rows affected. It may run again, with what is bound then.
     int execute();
     /// Moves to the next row; false after the last.
     bool next();

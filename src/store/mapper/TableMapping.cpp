@@ -199,13 +199,58 @@ int TableMapping::run(const Change &change, const Record &record) const
 {
     SQLStatement statement(m_connection, change.sql);
     int parameter = 0;
-    for (const Slot &slot : change.parameters) {
-        if (slot.text)
-            statement.bindText(parameter++, record.*slot.text);
-        else
-            statement.bind(parameter++, slot.field->read(record));
-    }
+    for (const Slot &slot : change.parameters)
+        slot.bind(statement, parameter++, record);
     return statement.execute();
+}
+
+void TableMapping::Slot::bind(SQLStatement &statement, int parameter, const Record &record) const
+{
+    if (text)
+        statement.bindText(parameter, record.*text);
+    else
+        statement.bind(parameter, field->read(record));
+}
+
+void TableMapping::insertOrOverwriteAll(const amf::Values &objects) const
+{
+    SQLStatement statement(m_connection, m_insertOrOverwrite.sql);
+    Ref<Record> converter;
+    const amf::Traits *traits = nullptr;
+    std::vector<std::pair<int, qsizetype>> members; // A parameter, and the position of its member.
+
+    for (const amf::Value &object : objects) {
+        if (object.isNull())
+            continue;
+        // A download has one traits for all rows. Its first checks the class and leaves the defaults bound.
+        if (!traits || object.traits().get() != traits) {
+            converter = detail::readRecord(object, &m_type);
+            traits = object.traits().get();
+            members.clear();
+            for (int parameter = 0; parameter < std::ssize(m_slots); ++parameter) {
+                m_slots[parameter].bind(statement, parameter, *converter);
+                if (const qsizetype position = traits->names.lastIndexOf(m_slots[parameter].field->name());
+                    position >= 0)
+                    members.emplace_back(parameter, position);
+            }
+        }
+        const amf::Values &values = object.items();
+        for (const auto &[parameter, position] : members)
+            m_slots[parameter].bind(statement, parameter, values[position], *converter);
+        statement.execute();
+    }
+}
+
+void TableMapping::Slot::bind(SQLStatement &statement, int parameter, const amf::Value &member, Record &converter) const
+{
+    if (text && member.isNull()) {
+        statement.bindText(parameter, {});
+    } else if (text && member.kind() == amf::Value::Kind::String) {
+        statement.bindText(parameter, member.toText());
+    } else {
+        field->write(converter, member);
+        bind(statement, parameter, converter);
+    }
 }
 
 const TableMapping::Slot *TableMapping::slotOf(const QString &resultColumn) const

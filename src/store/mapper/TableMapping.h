@@ -38,6 +38,10 @@ public:
     int insertOrOverwrite(const Record &record) const;
     int remove(const Record &record) const;
 
+    /// `insertOrOverwrite` for the wire form of many records, without making a record of each. Nulls are skipped;
+    /// what does not read as the class is a `WireTypeError`.
+    void insertOrOverwriteAll(const amf::Values &objects) const;
+
     /// A new record per row, or none without rows. A result column fills the field that it stores or is named like;
     /// other columns are ignored and other fields keep their defaults.
     OptionalList<Record> select(const QString &sql, const amf::Values &values = {}) const;
@@ -53,6 +57,10 @@ private:
         QString type;
         Text Record::*text = nullptr;
         QDateTime Record::*date = nullptr;
+
+        void bind(SQLStatement &statement, int parameter, const Record &record) const;
+        /// Binds a wire value as the field would take it, using the record for anything that needs converting.
+        void bind(SQLStatement &statement, int parameter, const amf::Value &member, Record &converter) const;
     };
     /// A statement text and the slots of its parameters, in order.
     struct Change {

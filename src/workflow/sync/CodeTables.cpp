@@ -70,14 +70,11 @@ bool isValidMenu(const amf::Value &element)
            && (!menu->expiryDate().isValid() || day < menu->expiryDate().addMSecs(LastDayLength.count()));
 }
 
-void storeRows(const RecordType &type, const amf::Values &elements)
+void storeRows(const RecordType &type, amf::Values rows)
 {
-    const bool areMenus = &type == &PosPccodeNote::staticType();
-    BaseDaoImpl dao;
-    for (const amf::Value &element : elements) {
-        if (areMenus ? isValidMenu(element) : !element.isNull())
-            dao.saveOrOverwrite(*detail::readRecord(element, &type));
-    }
+    if (&type == &PosPccodeNote::staticType())
+        std::erase_if(rows, std::not_fn(isValidMenu));
+    EntityManager::getInstance().loadClass(type).insertOrOverwriteAll(rows);
 }
 
 } // namespace

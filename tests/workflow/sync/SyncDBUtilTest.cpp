@@ -178,6 +178,19 @@ TEST_F(Sync, StoresACapturedBlockAndTheLastOfTwoEqualIds)
     EXPECT_EQ(codesOf(BaseDaoImpl().findAll<PosPluAll>()), "second other");
 }
 
+TEST_F(Sync, StoresRowsAsTheyReadWhateverMembersTheyHave)
+{
+    const QString dish = u"com.morvane.entity.PosPluAll"_s;
+    const amf::Values rows{
+        Value::object({{"id", 1}, {"isSellOff", "T"}, {"price", 2.5}, {"createDatetime", Today}}, dish),
+        Value::object({{"id", 3000000001.0}, {"isSellOff", {}}, {"price", ""}, {"createDatetime", {}}}, dish),
+        Value::object({{"unknown", 1}, {"id", "3"}, {"itemClear", true}}, dish),
+    };
+    offer(u"PosPluAll"_s, 1, blockOf(rows));
+    run();
+    EXPECT_EQ(toValue(BaseDaoImpl().findAll<PosPluAll>()), toValue(fromValue<List<PosPluAll>>(Value::array(rows))));
+}
+
 TEST_F(Sync, StoresOnlyTheMenusOfTheBusinessDate)
 {
     const auto note = [](const char *code, const QDateTime &from, const QDateTime &to) {
