@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 
 #include <chrono>
+#include <ctime>
 #include <limits>
 
 namespace zebo::bench {
@@ -11,7 +12,10 @@ void compare(benchmark::State &state, const Comparison &comparison)
         if (comparison.prepare)
             comparison.prepare();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         run();
+        if (comparison.cpuTime)
+            return 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
 

@@ -20,6 +20,8 @@ struct Comparison {
     std::function<void()> floor;
     double limit;                  ///< The highest ratio that is acceptable.
     std::function<void()> prepare; ///< If given, runs untimed before each run of the work and of the floor.
+    /// Counts processor time only: how long a write waits for the disk depends on what else the machine writes.
+    bool cpuTime = false;
 };
 
 /// Runs work and floor in turns, once in each round, and reports the best time of each.

@@ -147,12 +147,11 @@ void applyDishes(benchmark::State &state)
         amf::inflate(menu.block, amf::Framing::Zlib);
         bare.insertAll(rows);
     };
-    compare(state, {.work = [&] { menu.apply(); },
-                    .floor = floor,
-                    .limit = 3,
-                    .prepare = [&] { bare.execute("DROP TABLE IF EXISTS PosPluAll;" + create.toUtf8()); }});
+    const auto emptyFloorTable = [&] { bare.execute("DROP TABLE IF EXISTS PosPluAll;" + create.toUtf8()); };
+    compare(state,
+            {.work = [&] { menu.apply(); }, .floor = floor, .limit = 3, .prepare = emptyFloorTable, .cpuTime = true});
 }
-FIGURE(applyDishes, "replace a menu by a block of 10,000 dishes / inflate it and INSERT the rows");
+FIGURE(applyDishes, "replace a menu by a block of 10,000 dishes / inflate it and INSERT the rows (CPU)");
 
 void readDishes(benchmark::State &state)
 {
@@ -160,9 +159,10 @@ void readDishes(benchmark::State &state)
     BareDatabase bare(menu.path);
     compare(state, {.work = [&] { menu.read(); },
                     .floor = [&] { benchmark::DoNotOptimize(bare.selectAll("SELECT * FROM PosPluAll", stringAt)); },
-                    .limit = 2});
+                    .limit = 2,
+                    .cpuTime = true});
 }
-FIGURE(readDishes, "read 10,000 dishes as records / SELECT them into strings");
+FIGURE(readDishes, "read 10,000 dishes as records / SELECT them into strings (CPU)");
 
 template <void (StoredMenu::*Work)() const, int DishCount>
 void growth(benchmark::State &state)
@@ -174,13 +174,16 @@ void growth(benchmark::State &state)
         ((isLarge = !isLarge) ? large : small).open();
         EntityManager::getInstance().loadClass(PosPluAll::staticType());
     };
-    compare(state,
-            {.work = [&] { (large.*Work)(); }, .floor = [&] { (small.*Work)(); }, .limit = 12, .prepare = openNext});
+    compare(state, {.work = [&] { (large.*Work)(); },
+                    .floor = [&] { (small.*Work)(); },
+                    .limit = 12,
+                    .prepare = openNext,
+                    .cpuTime = true});
 }
-FIGURE((growth<&StoredMenu::apply, 10'000>), "apply 10,000 dishes / 1,000");
-FIGURE((growth<&StoredMenu::apply, 100'000>), "apply 100,000 dishes / 10,000");
-FIGURE((growth<&StoredMenu::read, 10'000>), "read 10,000 dishes / 1,000");
-FIGURE((growth<&StoredMenu::read, 100'000>), "read 100,000 dishes / 10,000");
+FIGURE((growth<&StoredMenu::apply, 10'000>), "apply 10,000 dishes / 1,000 (CPU)");
+FIGURE((growth<&StoredMenu::apply, 100'000>), "apply 100,000 dishes / 10,000 (CPU)");
+FIGURE((growth<&StoredMenu::read, 10'000>), "read 10,000 dishes / 1,000 (CPU)");
+FIGURE((growth<&StoredMenu::read, 100'000>), "read 100,000 dishes / 10,000 (CPU)");
 
 } // namespace
 
