@@ -16,6 +16,7 @@
 #include "view/canweitu/KaitaiView.h"
 #include "view/canweitu/Navigation.h"
 #include "view/canweitu/TableRenderers.h"
+#include "view/dingdan/DingdanInfoView.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/ordering/TableTabs.h"
 
@@ -154,7 +155,8 @@ void CanWeiTuView::openReservation(const TableRow &table)
     key->set_hotelGroupId(table.hotelGroupId());
     key->set_hotelId(table.hotelId());
     key->set_accnt(table.accnt());
-    PosSystemFacade::getCodeDetailHistory("PosRes", key);
+    PosSystemFacade::getCodeDetailHistory("PosRes", key,
+                                          [](const Ref<PosRes> &reservation) { DingdanInfoView::open(reservation); });
 }
 
 } // namespace zebo

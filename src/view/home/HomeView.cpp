@@ -7,6 +7,9 @@
 #include "view/Rights.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/CanWeiTuView.h"
+#include "view/dingdan/DingDanView.h"
+#include "view/more/MoreView.h"
+#include "view/zhangdan/ZhangDanView.h"
 #include "workflow/config/LoadConfig.h"
 
 namespace zebo {
@@ -48,10 +51,14 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
     if (context == u"varnel") {
         return {
             Tab::of<CanWeiTuView>(tables),
+            Tab::of<MoreView>(more),
         };
     }
     return {
         Tab::of<CanWeiTuView>(tables),
+        Tab::of<DingDanView>(reservations, RightCode::ResList),
+        Tab::of<ZhangDanView>(bills),
+        Tab::of<MoreView>(more),
     };
 }
 

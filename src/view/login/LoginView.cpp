@@ -15,6 +15,7 @@
 #include "view/login/CashierSelectView.h"
 #include "view/login/RadioButton.h"
 #include "view/login/WorkStationView.h"
+#include "view/more/LinkSettingView.h"
 #include "workflow/login/RememberedLogin.h"
 
 namespace zebo {
@@ -146,6 +147,7 @@ void LoginView::openSettings()
 {
     // The way out of an attempt that hangs on a wrong address.
     m_road.cancel();
+    ViewUtil::mainView->pushView<LinkSettingView>()->initData();
 }
 
 void LoginView::rememberLogin(const Credentials &credentials)

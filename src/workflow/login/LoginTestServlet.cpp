@@ -10,16 +10,20 @@ namespace {
 
 constexpr auto ProbeTimeout = 4s;
 
-HttpRequest testPage(const QString &contextUrl)
+} // namespace
+
+HttpRequest LoginTestServlet::testPage(const QString &contextUrl)
 {
     return {.url = contextUrl + u"/TestServlet"_s, .headers = {{"Cache-Control", "no-cache"}}, .timeout = ProbeTimeout};
 }
 
-} // namespace
-
 QString LoginTestServlet::serverAddress()
 {
-    const QString address = SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL);
+    return withClosingSlash(SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL));
+}
+
+QString LoginTestServlet::withClosingSlash(const QString &address)
+{
     return address.endsWith(u'/') ? address : address + u'/';
 }
 

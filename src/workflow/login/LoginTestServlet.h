@@ -4,6 +4,8 @@
 
 namespace zebo {
 
+struct HttpRequest;
+
 /// The context probe: asks which of the server's two web applications answers, "pos" first and then "varnel".
 class LoginTestServlet {
 public:
@@ -17,6 +19,9 @@ public:
 
     /// The stored server address, ending with "/".
     static QString serverAddress();
+    static QString withClosingSlash(const QString &address);
+    /// The request for the test page of a context, given as the server address followed by the context's name.
+    static HttpRequest testPage(const QString &contextUrl);
 
 private:
     void tryVarnel();

@@ -1,5 +1,6 @@
 #include "workflow/ordering/ServerStatements.h"
 
+#include "base/DateFormat.h"
 #include "base/Decimal.h"
 #include "base/Error.h"
 #include "base/StringUtils.h"
@@ -63,6 +64,20 @@ Sql hotelId()
     return number(UserManager::getHotelId());
 }
 
+Sql businessDate()
+{
+    return literal(DateFormat::day(UserManager::bizDate()));
+}
+
+Sql inState(BillState state)
+{
+    if (state == BillState::Settled)
+        return " and p1.sta = 'O' ";
+    if (state == BillState::Unsettled)
+        return " and (p1.sta = 'I' or p1.sta = 'C') ";
+    return " and p1.sta = 'C' ";
+}
+
 Sql inThisHotel()
 {
     return "hotel_group_id = " + hotelGroupId() + " and hotel_id = " + hotelId();
@@ -102,6 +117,31 @@ QString correctSentLines(const Text &accnt, const Text &guests)
 {
     const Sql statement =
         setToGuests("pos_detail", accnt, guests) + " and (code = 'CWF' or substring(flag,12,1) = '1')";
+    return statement.text();
+}
+
+QString bills(BillState state)
+{
+    const Sql statement =
+        "select p1.id,p1.accnt,p1.tableno,p1.gsts,p2.descript as exttableno from pos_master p1,pos_pccode_table p2 "
+        "where p1.hotel_group_id = p2.hotel_group_id and p1.hotel_id = p2.hotel_id and p1.tableno = p2.code "
+        "and  p1.hotel_group_id = "
+        + hotelGroupId() + " and p1.hotel_id = " + hotelId() + " and p1.biz_date = " + businessDate() + " "
+        + inState(state);
+    return statement.text();
+}
+
+QString reservations()
+{
+    const Sql statement =
+        "select a.id,a.accnt,a.biz_date as bizDate,a.res_name as resName,a.phone, b.descript as pccode, "
+        "CASE a.shift WHEN '1' THEN '早班' WHEN '2' THEN '中班' WHEN '3' THEN '晚班' ELSE '夜班' END  AS shift , "
+        "a.tableno,a.gsts,a.sta,a.type1,a.market,a.source,a.name,a.cusinfo,a.cardinfo,a.saleinfo,a.info,"
+        "a.modify_user as modifyUser,a.modify_datetime as modifyDatetime  from pos_res a ,pos_pccode b "
+        "where  a.hotel_group_id=b.hotel_group_id AND a.hotel_id=b.hotel_id AND a.pccode=b.code "
+        "and a.hotel_group_id = "
+        + hotelGroupId() + " and a.hotel_id = " + hotelId() + " and biz_date = " + businessDate()
+        + " AND (a.sta = 'R' or a.sta = 'G' )  ";
     return statement.text();
 }
 

@@ -17,4 +17,15 @@ QString statisticsCodes(const Text &pccode);
 QString correctPendingLines(const Text &accnt, const Text &guests);
 QString correctSentLines(const Text &accnt, const Text &guests);
 
+enum class BillState {
+    Settled,
+    Unsettled, ///< Open or revoked.
+    Revoked,
+};
+
+/// The bills of the session's business date that are in a state, with the names of their tables.
+QString bills(BillState state);
+/// The reservations of the session's business date that are still waiting.
+QString reservations();
+
 } // namespace zebo::ServerStatements
