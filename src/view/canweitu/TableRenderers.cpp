@@ -73,9 +73,11 @@ void ItemRendererForTableList::operator()(Cell &cell, const TableRow &table) con
 {
     const auto [color, word] = colorAndWord(table.state());
     drawRowSkin(cell);
-    cell.text({0, 0, IndexWidth, cell.height()}, QString::number(cell.index() + 1), {.align = Qt::AlignHCenter});
+    // Small, so that nobody takes it for the number of the table.
+    cell.text({0, 0, IndexWidth, cell.height()}, QString::number(cell.index() + 1),
+              {.size = Theme::SmallFontSize, .align = Qt::AlignHCenter});
     cell.text(cell.rect().adjusted(IndexWidth, 0, -StateWidth, 0), table.tableNo(),
-              {Theme::LargeFontSize, Theme::DEFAULT_COLOR_BLACK});
+              {.size = Theme::LargeFontSize, .color = Theme::DEFAULT_COLOR_BLACK, .bold = true});
     cell.text(cell.rect().adjusted(cell.width() - StateWidth, 0, 0, 0), word, {Theme::LargeFontSize, color});
     drawRowEndIcon(cell, AssetsBitmapData::rightArrowIcon);
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr int LimitsLength = 5;
 constexpr int StatisticsCodeLimit = 4;
 
-/// The tables whose last opening got no reply.
+/// The tables whose last opening failed without a clear refusal.
 QSet<QStringList> tablesInDoubt;
 
 QStringList keyOf(const PosMaster &head)
@@ -28,14 +28,19 @@ QStringList keyOf(const PosMaster &head)
 
 void sendOpening(const Ref<PosMaster> &head, const Text &pcid, const OpeningCallbacks &callbacks)
 {
-    tablesInDoubt.insert(keyOf(*head));
-    PosMasterFacade::savePosMaster(head, pcid, [head, callbacks](const Text &reply) {
-        tablesInDoubt.remove(keyOf(*head));
+    const auto answered = [callbacks](const Text &reply) {
         if (const Text accnt = billNumberOf(reply); accnt.isPresent())
             callbacks.opened(accnt);
         else
             callbacks.refused(reply);
-    });
+    };
+    const auto failed = [key = keyOf(*head), show = ExceptUtil::alsoShown({})](const std::optional<FaultEvent> &fault) {
+        if (fault && !ExceptUtil::isBusinessFault(fault->message))
+            tablesInDoubt.insert(key);
+        show(fault);
+    };
+    tablesInDoubt.remove(keyOf(*head));
+    PosMasterFacade::savePosMaster(head, pcid, answered, failed);
 }
 
 } // namespace

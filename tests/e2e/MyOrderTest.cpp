@@ -1,0 +1,164 @@
+#include "app/ZeboForMobile.h"
+#include "waiter/Waiter.h"
+
+namespace zebo::test {
+namespace {
+
+using sandbox::Failure;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const QString ReadBill = u"getPosMasterDtoByAccnt"_s;
+
+void sendLink(Waiter &waiter, const QString &table)
+{
+    waiter.app->invoke({u"zebo://accnt=%1&tableNo=%2&pcCode=01"_s.arg(waiter.hotel.billAt(table).accnt, table)});
+}
+
+TEST(MyOrder, ShowsNothingOfTheBillBeforeAndActsOnNoneUntilItsOwnHasLoaded)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("3");
+    EXPECT_TRUE(waiter.sees("122.00/8"));
+    waiter.tap("结账");
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+    waiter.tap("返回");
+
+    waiter.hotel.failNext(ReadBill, Failure::DropBeforeWork);
+    waiter.tap("5");
+    waiter.answer();
+    EXPECT_THAT(waiter.rows(), IsEmpty());
+    EXPECT_FALSE(waiter.sees(waiter.hotel.billAt("3").accnt));
+    EXPECT_FALSE(waiter.sees("122.00/8"));
+    waiter.screenshot("my-order-not-loaded");
+    for (const char *button : {"主单", "下单"}) {
+        waiter.tap(button);
+        EXPECT_EQ(waiter.screen(), "我的点菜") << button;
+    }
+
+    waiter.pullDown();
+    EXPECT_THAT(waiter.rows(), Contains(HasText("麻婆豆腐 26.00 1")));
+    waiter.tap("下单");
+    EXPECT_EQ(waiter.screen(), "确认下单");
+    EXPECT_FALSE(waiter.sees("麻婆豆腐")) << "the cash desk picked it";
+}
+
+TEST(MyOrder, AsksBeforeSendingABillWithALineThatCostsNothing)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("3");
+    waiter.order({"厨师推荐", "水果拼盘", "宫保鸡丁"});
+    waiter.screenshot("my-order");
+    waiter.tap("下单");
+    EXPECT_THAT(waiter.answer("否"), HasText("0价格菜单"));
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+    waiter.tap("下单");
+    waiter.answer("是");
+    EXPECT_EQ(waiter.rows().size(), 3);
+}
+
+TEST(MyOrder, CorrectsPerGuestLinesOncePerReload)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.openTable("8", "3");
+    waiter.order({"餐具"});
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("餐具 3 6.00"));
+    EXPECT_TRUE(waiter.sees("6.00/3"));
+    waiter.send();
+    EXPECT_EQ(waiter.hotel.calls("updateDataBySql").size(), 1);
+
+    // A server that accepts the statement and changes nothing.
+    waiter.hotel.execute("UPDATE pos_master SET gsts = 5 WHERE tableno = '8'");
+    waiter.hotel.execute("CREATE TRIGGER stubborn BEFORE UPDATE ON pos_detail BEGIN SELECT RAISE(IGNORE); END");
+    waiter.hotel.clearCalls();
+    waiter.pullDown();
+    EXPECT_EQ(waiter.hotel.calls("updateDataBySql").size(), 1);
+    EXPECT_EQ(waiter.hotel.calls(ReadBill).size(), 2);
+}
+
+TEST(MyOrder, ComesBackToWhereALineWasChanged)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("108");
+    waiter.order({"宫保鸡丁", "麻婆豆腐", "东坡肉", "西湖醋鱼", "生啤", "打包盒", "厨师推荐", "水果拼盘", "米饭"});
+    waiter.tap(waiter.rows().last());
+    waiter.tap("删除菜项");
+    waiter.answer("是");
+    EXPECT_THAT(waiter.finger.visibleTexts(), Contains(HasText("水果拼盘")));
+    EXPECT_THAT(waiter.finger.visibleTexts(), Not(Contains(waiter.rows().first())));
+}
+
+TEST(MyOrder, TheBarFollowsTheContextOfTheLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("3");
+    EXPECT_THAT(waiter.rows("点菜"), ElementsAre("主单", "结账", "点菜", "下单", "更多"));
+    waiter.tap("返回");
+    waiter.logOut();
+
+    waiter.hotel.setContext("varnel");
+    waiter.logIn();
+    waiter.tap("餐位图");
+    waiter.tap("3");
+    EXPECT_THAT(waiter.rows("点菜"), ElementsAre("点菜", "下单", "结账"));
+    waiter.screenshot("my-order-varnel");
+    waiter.tap("点菜");
+    EXPECT_EQ(waiter.screen(), "点菜");
+}
+
+TEST(Link, OpensItsBillOverWhateverScreenShowsAndOnlyAfterALogin)
+{
+    Waiter waiter;
+    sendLink(waiter, "3");
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+
+    // The second link comes within the pause before the first bill is read.
+    sendLink(waiter, "3");
+    sendLink(waiter, "6");
+    waiter.wait();
+    EXPECT_TRUE(waiter.sees("西湖醋鱼"));
+    EXPECT_EQ(waiter.hotel.calls(ReadBill).size(), 1);
+
+    waiter.tap("主单");
+    waiter.type("人数:", "9");
+    sendLink(waiter, "5");
+    waiter.wait();
+    waiter.order({"米饭"});
+    waiter.tap("主单");
+    EXPECT_EQ(waiter.valueOf("桌号:"), "5");
+    waiter.tap("保   存");
+    EXPECT_THAT(summary(waiter.hotel.billAt("5").pending), Contains("米饭 1 3.00"));
+    EXPECT_EQ(waiter.hotel.billAt("5").guests, "2");
+    EXPECT_EQ(waiter.hotel.billAt("6").guests, "3");
+
+    waiter.tap("返回");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Link, WaitsUntilAQuestionAboutAnotherBillIsAnsweredAndCarriedOut)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.openTable("8");
+    waiter.order({"米饭"});
+    waiter.tap("下单");
+    waiter.tap("确定");
+
+    sendLink(waiter, "6");
+    waiter.wait();
+    EXPECT_EQ(waiter.screen(), "确认下单");
+    waiter.answer("是");
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").sent), ElementsAre("米饭 1 3.00"));
+    EXPECT_TRUE(waiter.sees("西湖醋鱼"));
+}
+
+} // namespace
+} // namespace zebo::test

@@ -1,0 +1,85 @@
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "waiter/Waiter.h"
+
+#include <QDir>
+
+namespace zebo::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void goToPrint(Waiter &waiter)
+{
+    waiter.logIn();
+    waiter.tap("3");
+    waiter.tap("更多");
+}
+
+void print(Waiter &waiter)
+{
+    waiter.tap("打印账单");
+    waiter.doubleTap("是");
+}
+
+QString awaitWarning(Waiter &waiter)
+{
+    waiter.waitFor([&] { return !waiter.popUp().isEmpty(); });
+    return waiter.answer();
+}
+
+TEST(PrintBill, ThePrintServerPrintsOneReceiptOrTheWaiterIsToldWhyNot)
+{
+    Waiter waiter;
+    goToPrint(waiter);
+    waiter.screenshot("order-more");
+    waiter.tap("打印账单");
+    EXPECT_THAT(waiter.answer("否"), HasText("是否要打印账单?"));
+
+    print(waiter);
+    waiter.waitFor([&] { return !waiter.hotel.receipts().isEmpty(); });
+    EXPECT_THAT(waiter.hotel.receipts(),
+                ElementsAre(AllOf(HasText(waiter.hotel.billAt("3").accnt), HasText("宫保鸡丁"), HasText("122.00"))));
+    EXPECT_EQ(waiter.hotel.calls("updatePosMasterByAccnt").size(), 2);
+    EXPECT_EQ(waiter.popUp(), "");
+
+    waiter.hotel.setOutOfPaper(true);
+    print(waiter);
+    EXPECT_THAT(awaitWarning(waiter), HasText("打印出错"));
+    EXPECT_EQ(waiter.hotel.receipts().size(), 1);
+}
+
+TEST(PrintBill, AnUnreachablePrintServerIsShown)
+{
+    Waiter waiter;
+    EncryptedLocalStoreUtil::setItem("fserver_print", "127.0.0.1:1");
+    goToPrint(waiter);
+    print(waiter);
+    EXPECT_THAT(awaitWarning(waiter), HasText("服务是否开启"));
+}
+
+TEST(PrintBill, TheOtherRoadKeepsAPdfOrSaysThatItCouldNot)
+{
+    Waiter waiter;
+    EncryptedLocalStoreUtil::setItem("fserver_print", "FENNIC");
+    goToPrint(waiter);
+    const QString folder = Folders::documents() + "/printTemp";
+
+    Files::write(folder, "a file in the folder's place");
+    print(waiter);
+    EXPECT_THAT(waiter.answer(), HasText("打印出错"));
+
+    QFile::remove(folder);
+    print(waiter);
+    EXPECT_EQ(waiter.popUp(), "");
+    QFile pdf(folder + "/801.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_THAT(waiter.hotel.receipts(), IsEmpty());
+}
+
+} // namespace
+} // namespace zebo::test

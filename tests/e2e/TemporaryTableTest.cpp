@@ -1,0 +1,124 @@
+#include "waiter/Waiter.h"
+
+namespace zebo::test {
+namespace {
+
+using sandbox::Failure;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// From the table map, with a dish held for the temporary table, to its order.
+void orderWithoutATable(Waiter &waiter)
+{
+    waiter.tap("临时");
+    waiter.tap("9999");
+    waiter.order({"宫保鸡丁"});
+}
+
+/// The chooser's rows begin with a running number, which may equal another row's table number.
+void chooseTable(Waiter &waiter, const QString &table)
+{
+    for (const QString &row : waiter.rows()) {
+        if (row.section(u' ', 1, 1) == table)
+            return waiter.tap(row);
+    }
+    FAIL() << "no table " << qPrintable(table);
+}
+
+TEST(TemporaryTable, HoldsItsLinesOnTheDeviceUntilTheyMoveToAFreeTable)
+{
+    Waiter waiter;
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("主单");
+    EXPECT_THAT(waiter.answer(), HasText("临时餐桌没有主单"));
+    waiter.tap("宫保鸡丁");
+    EXPECT_THAT(waiter.answer(), HasText("定桌后才能执行相关操作！"));
+    waiter.tap("返回");
+    waiter.screenshot("table-map-temporary");
+
+    waiter.hotel.failNext("getPosMasterDtoByAccnt", Failure::ServerFault);
+    waiter.tap("9999");
+    waiter.answer();
+    EXPECT_TRUE(waiter.sees("38.00/1"));
+    waiter.order({"厨师推荐"});
+    waiter.tap("下单");
+    waiter.screenshot("table-chooser");
+    chooseTable(waiter, "101");
+    EXPECT_EQ(waiter.popUp(), "") << "it is reserved";
+    chooseTable(waiter, "203");
+    EXPECT_THAT(waiter.answer("否"), HasText("确定开台并将临时点菜发送至203桌?"));
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
+
+    chooseTable(waiter, "203");
+    waiter.doubleTap("是");
+    const sandbox::Bill bill = waiter.hotel.billAt("203");
+    EXPECT_EQ(bill.guests, "1");
+    EXPECT_THAT(summary(bill.pending), ElementsAre("宫保鸡丁 1 38.00", "厨师推荐 1 0.00"));
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+    EXPECT_TRUE(waiter.sees(bill.accnt));
+    EXPECT_TRUE(waiter.sees("西餐厅"));
+
+    waiter.tap("返回");
+    waiter.tap("9999");
+    EXPECT_TRUE(waiter.sees("0/0.0"));
+}
+
+TEST(TemporaryTable, WithoutTheRightToOpenATableItsLinesCanOnlyJoinAUsedOne)
+{
+    Waiter waiter;
+    waiter.logIn("W02");
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    chooseTable(waiter, "8");
+    EXPECT_THAT(waiter.answer(), HasText("pos!posOrder!create"));
+
+    chooseTable(waiter, "6");
+    EXPECT_THAT(waiter.answer("是"), HasText("确定将临时点菜发送至6桌?"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    EXPECT_THAT(waiter.hotel.calls("savePosMaster"), IsEmpty());
+}
+
+TEST(TemporaryTable, AMoveThatFailedHalfWayKeepsTheLinesAndOpensNoSecondBill)
+{
+    Waiter waiter;
+    waiter.logIn();
+    const std::tuple<const char *, const char *, Failure> cases[] = {
+        {"8", "saveCachePosOrder", Failure::DropBeforeWork}, {"9", "savePosMaster", Failure::DropAfterWork}};
+    waiter.tap("临时");
+    for (const auto &[table, operation, failure] : cases) {
+        waiter.tap("9999");
+        waiter.order({"宫保鸡丁"});
+        waiter.tap("下单");
+        waiter.hotel.clearCalls();
+        waiter.hotel.failNext(operation, failure);
+        chooseTable(waiter, table);
+        waiter.answer("是");
+        waiter.answer();
+        EXPECT_EQ(waiter.screen(), "请选择桌号");
+
+        chooseTable(waiter, table);
+        waiter.answer("是");
+        EXPECT_THAT(summary(waiter.hotel.billAt(table).pending), ElementsAre("宫保鸡丁 1 38.00")) << operation;
+        EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1) << operation;
+        waiter.tap("返回");
+    }
+}
+
+TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
+{
+    Waiter waiter;
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    waiter.hotel.failNext("saveCachePosOrder", Failure::DropAfterWork);
+    chooseTable(waiter, "6");
+    waiter.doubleTap("是");
+    EXPECT_THAT(waiter.answer(), HasText("请先核对账单"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    waiter.tap("返回");
+    EXPECT_TRUE(waiter.sees("38.00/1"));
+}
+
+} // namespace
+} // namespace zebo::test
