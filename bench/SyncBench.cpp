@@ -2,6 +2,8 @@
 #include "bench/Figure.h"
 #include "bench/StoredMenu.h"
 
+#include <malloc.h>
+
 namespace zebo::bench {
 
 namespace {
@@ -62,6 +64,7 @@ void growth(benchmark::State &state)
     const auto openNext = [&, isLarge = false]() mutable {
         ((isLarge = !isLarge) ? large : small).open();
         EntityManager::getInstance().loadClass(PosPluAll::staticType());
+        malloc_trim(0); // Otherwise the small run finds its memory ready, and only the large one pays for new pages.
     };
     compare(state, {.work = [&] { (large.*Work)(); },
                     .floor = [&] { (small.*Work)(); },
