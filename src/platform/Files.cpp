@@ -24,7 +24,8 @@ void write(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // On a full disk, `commit` overlooks that its own flush failed and puts the cut file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
         throw Error(u"无法写入文件 %1: %2"_s.arg(path, file.errorString()));
 }
 

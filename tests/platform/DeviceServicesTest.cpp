@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <future>
 
 namespace zebo::test {
@@ -25,6 +28,23 @@ TEST(KeyValueObject, KeepsWhatWasFlushedAndSurvivesADamagedFile)
 
     Files::write(Folders::storage() + u"/objects/login.json"_s, "{\"username\": \"王");
     EXPECT_TRUE(KeyValueObject(u"login"_s).value(u"username"_s).isUndefined());
+}
+
+TEST(KeyValueObject, KeepsTheEarlierContentOnAFullDisk)
+{
+    KeyValueObject object(u"login"_s);
+    object.setValue(u"username"_s, u"王芳"_s);
+    object.flush();
+    object.setValue(u"username"_s, u"李明"_s);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(object.flush(), Error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(KeyValueObject(u"login"_s).value(u"username"_s).toString(), "王芳");
 }
 
 TEST(Browser, OpensOnlyWebPages)
