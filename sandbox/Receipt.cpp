@@ -2,7 +2,9 @@
 
 #include "sandbox/Bills.h"
 
-#include <QStringEncoder>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 
 namespace zebo::sandbox {
 
@@ -13,10 +15,25 @@ namespace {
 constexpr int Columns = 40;
 constexpr int FigureColumns = 11;
 
+// The page, in points.
+constexpr int PointsPerInch = 72;
+constexpr int FontSize = 10;
+constexpr int ColumnWidth = 6;
+constexpr int LineHeight = 15;
+constexpr int Margin = 14;
+
 /// A Chinese character takes two columns.
+int columnsOf(char32_t character)
+{
+    return character > 0xff ? 2 : 1;
+}
+
 qsizetype widthOf(const QString &line)
 {
-    return line.size() + std::ranges::count_if(line, [](QChar character) { return character.unicode() > 0xff; });
+    qsizetype width = 0;
+    for (const char32_t character : line.toUcs4())
+        width += columnsOf(character);
+    return width;
 }
 
 QString spread(const QString &left, const QString &right)
@@ -39,18 +56,16 @@ QStringList dishLines(const Value &line)
     return lines;
 }
 
-/// Numbers the objects from 1, the first being the catalogue, and adds the table by which a reader finds them.
-QByteArray pdfFile(const QByteArrayList &objects)
+/// Every character in a cell of its own, as a till prints it, so the figures line up in any font.
+void drawLine(QPainter &painter, const QString &line, int top)
 {
-    const QByteArray size = QByteArray::number(objects.size() + 1);
-    QByteArray file = "%PDF-1.4\n";
-    QByteArray table = "xref\n0 " + size + "\n0000000000 65535 f \n";
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        table += QByteArray::number(file.size()).rightJustified(10, '0') + " 00000 n \n";
-        file += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    int left = Margin;
+    for (const char32_t code : line.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        const int width = columnsOf(code) * ColumnWidth;
+        painter.drawText(QRect(left, top, width, LineHeight), Qt::AlignCenter | Qt::TextDontClip, character);
+        left += width;
     }
-    return file + table + "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(file.size())
-           + "\n%%EOF\n";
 }
 
 } // namespace
@@ -80,27 +95,24 @@ QStringList receiptLines(Database &db, const Value &accnt)
 
 QByteArray receiptPdf(const QStringList &lines)
 {
-    constexpr int Margin = 14, Leading = 14, ColumnWidth = 5; // In points, for a font of 10.
-    const qsizetype height = lines.size() * Leading + 2 * Margin;
-
-    QByteArray content = u"BT /F 10 Tf %1 TL %2 %3 Td\n"_s.arg(Leading).arg(Margin).arg(height - Margin).toLatin1();
-    QStringEncoder toUtf16(QStringEncoder::Utf16BE);
+    qsizetype columns = Columns;
     for (const QString &line : lines)
-        content += '<' + QByteArray(toUtf16(line)).toHex() + "> '\n";
-    content += "ET";
+        columns = std::max(columns, widthOf(line));
+    const QSize page(int(columns) * ColumnWidth + 2 * Margin, int(lines.size()) * LineHeight + 2 * Margin);
 
-    return pdfFile({
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F 5 0 R >> >> /MediaBox [0 0 "
-            + QByteArray::number(Columns * ColumnWidth + 2 * Margin) + ' ' + QByteArray::number(height) + "] >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-        "<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H /DescendantFonts [6 0 R] >>",
-        "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /STSong-Light /FontDescriptor 7 0 R /W [1 95 500]"
-        " /CIDSystemInfo << /Registry (Adobe) /Ordering (GB1) /Supplement 2 >> >>",
-        "<< /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] /ItalicAngle 0"
-        " /Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >>",
-    });
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    writer.setResolution(PointsPerInch);
+    writer.setPageSize(QPageSize(page, {}, QPageSize::ExactMatch));
+    writer.setPageMargins({});
+
+    QPainter painter(&writer);
+    painter.setFont(QFont(u"WenQuanYi Micro Hei"_s, FontSize));
+    for (int row = 0; row < lines.size(); ++row)
+        drawLine(painter, lines[row], Margin + row * LineHeight);
+    painter.end();
+    return file.data();
 }
 
 } // namespace zebo::sandbox

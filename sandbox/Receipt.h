@@ -4,11 +4,11 @@
 
 namespace zebo::sandbox {
 
-/// A bill's sent lines, figures and payments for a till roll. Throws a business fault when there is no such bill.
+/// A bill's sent lines and figures for a till roll. Throws a business fault when there is no such bill.
 QStringList receiptLines(Database &db, const amf::Value &accnt);
 
-/// The lines as a PDF of one narrow page. It names the Chinese font that PDF readers bring with them (Poppler in the
-/// package poppler-data), so making it needs no fonts and no display.
+/// The lines as a PDF of one narrow page. Its characters are embedded, so any reader shows them; making it takes a
+/// `QGuiApplication` and an installed Chinese font.
 QByteArray receiptPdf(const QStringList &lines);
 
 } // namespace zebo::sandbox

@@ -1,7 +1,7 @@
 #include "sandbox/SandboxHotel.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
 
@@ -69,7 +69,8 @@ void announce(const SandboxHotel &hotel, const Options &options)
 
 int main(int argc, char **argv)
 {
-    const QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // The PDF of a bill needs fonts, but nothing needs a display.
+    const QGuiApplication application(argc, argv);
     try {
         const Options options = readOptions(application);
         const SandboxHotel hotel(options);

@@ -4,7 +4,6 @@
 #include "remote/facade/PosPluFacade.h"
 #include "remote/service/CompressedUtil.h"
 
-#include <QStringEncoder>
 #include <QTcpSocket>
 
 namespace zebo::test {
@@ -34,7 +33,7 @@ TEST_F(Print, ServerAnswersEveryFrameHoweverItIsCut)
     EXPECT_THAT(hotel.receipts()[0].simplified(), testing::AllOf(HasText("东坡肉 1 68.00"), HasText("应收 85.00")));
 }
 
-TEST_F(Print, PdfHoldsTheBill)
+TEST_F(Print, PdfHoldsTheBillAndItsFont)
 {
     beginShift();
     const amf::Value fields = ask(PosPluFacade::getPosBillDtoByAccnt, hotel.billAt(u"108"_s).accnt, "108");
@@ -44,7 +43,13 @@ TEST_F(Print, PdfHoldsTheBill)
 
     const QByteArray pdf = answer->result().toBytes().value();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_TRUE(pdf.contains(QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(u"东坡肉"_s)).toHex()));
+    EXPECT_TRUE(pdf.contains("/FontFile"));
+    // The page is compressed, but the font lists the characters that were drawn with it.
+    const auto shows = [&](char16_t character) {
+        return pdf.contains('<' + QByteArray::number(character, 16).toUpper() + '>');
+    };
+    EXPECT_TRUE(std::ranges::all_of(std::u16string_view(u"东坡肉扬州炒饭应收"), shows));
+    EXPECT_FALSE(shows(u'啤')) << "another bill's dish";
 }
 
 } // namespace
