@@ -113,7 +113,7 @@ void LoginView::arrange()
     };
     Control *panel = column.toPanel();
     panel->setMaximumWidth(ColumnWidth);
-    HBox{margins(20, 0, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
+    HBox{margins(20, 12, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
     VBox{grow(background)}.attachTo(this);
 }
 

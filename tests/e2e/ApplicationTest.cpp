@@ -1,0 +1,155 @@
+#include "app/ZeboForMobile.h"
+#include "platform/Browser.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "session/UserManager.h"
+#include "support/HttpServer.h"
+#include "waiter/Waiter.h"
+
+#include <QProcess>
+
+namespace zebo::test {
+namespace {
+
+using sandbox::Failure;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const QString ReconnectOffer = u"Session失效，请重新发起连接"_s;
+
+TEST(Application, DoesNothingWhileIdle)
+{
+    Waiter waiter;
+    EXPECT_EQ(waiter.clock.nextDue(), std::nullopt);
+    waiter.logIn();
+    EXPECT_EQ(waiter.clock.nextDue(), std::nullopt);
+}
+
+TEST(Application, ALostSessionIsRebuiltWhereTheWaiterStands)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.hotel.expireSessions();
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+
+    // Half an hour without a reply counts as a loss too.
+    waiter.wait(31min);
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(2));
+    EXPECT_THAT(waiter.hotel.calls("loginAppById"), SizeIs(1));
+
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
+}
+
+TEST(Application, AfterAFailedReconnectNothingIsSentUntilTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.hotel.expireSessions();
+    waiter.hotel.failNext("resetSession", Failure::ServerFault);
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+
+    waiter.hotel.clearCalls();
+    waiter.pullDown();
+    EXPECT_THAT(waiter.hotel.calls(), IsEmpty());
+
+    waiter.logOut();
+    waiter.logIn();
+    waiter.tap("餐位图");
+    waiter.openTable("8");
+}
+
+TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    const QDate nextDay = waiter.hotel.businessDate().addDays(1);
+    const QString bill = waiter.hotel.billAt("3").accnt;
+    waiter.hotel.setBusinessDate(nextDay);
+
+    waiter.app->invoke({"zebo://tableNo=3&pcCode=01&accnt=" + bill}); // The order is loaded by two calls.
+    waiter.wait();
+    EXPECT_THAT(waiter.answer(), HasText("餐饮营业日期发生变化，请重新登入!"));
+    EXPECT_EQ(waiter.popUp(), "");
+    waiter.tap("返回");
+    EXPECT_THAT(waiter.answer(), HasText("餐饮营业日期发生变化"));
+
+    waiter.logOut();
+    waiter.logIn();
+    EXPECT_EQ(UserManager::bizDate().date(), nextDay);
+}
+
+TEST(Application, ALinkOpensItsTableOnlyWhileAUserIsLoggedIn)
+{
+    Waiter waiter;
+    const auto followLink = [&](const QString &table) {
+        waiter.app->invoke({u"zebo://accnt=%1&tableNo=%2&pcCode=01"_s.arg(waiter.hotel.billAt(table).accnt, table)});
+        waiter.wait();
+        return waiter.screen();
+    };
+    EXPECT_EQ(followLink("3"), "登录");
+
+    waiter.logIn();
+    EXPECT_EQ(followLink("3"), "我的点菜");
+    EXPECT_THAT(waiter.rows(), Contains(HasText("宫保鸡丁")));
+    EXPECT_EQ(followLink("6"), "我的点菜");
+    EXPECT_THAT(waiter.rows(), Contains(HasText("西湖醋鱼")));
+
+    waiter.tap("返回");
+    waiter.logOut();
+    EXPECT_EQ(followLink("3"), "登录");
+}
+
+TEST(Application, AnUpdateIsOfferedOverTheLoginScreen)
+{
+    QStringList opened;
+    Browser::setOpener([&](const QUrl &page) { opened.append(page.toString()); });
+    HttpServer service;
+    service.handler = [](const HttpExchange &request) {
+        request.reply(R"({"appVersion": "99.0", "profileVersion": "2021", "navigateURL": "https://maker.example/"})");
+    };
+    const QString descriptor = Folders::installation() + u"/application.xml"_s;
+    Files::write(descriptor,
+                 Files::read(descriptor).replace("<updateService>", "<updateService>" + service.url().toUtf8()));
+
+    Waiter waiter;
+    waiter.screenshot("update-notice");
+    EXPECT_THAT(waiter.answer(), HasText("更新版本:99.0"));
+    EXPECT_THAT(opened, ElementsAre("https://maker.example/"));
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplayAndLeavesTheStorageToItsFirstStart)
+{
+    const auto run = [](const QString &argument) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "none");
+        process.setProcessEnvironment(environment);
+        process.start(programPath("zeboformobile"), {argument});
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    EXPECT_THAT(run("--help"), HasText("[link]"));
+    EXPECT_THAT(run("--version"), HasText("zeboformobile "));
+
+    QProcess first;
+    first.start(programPath("zeboformobile"), QStringList());
+    ASSERT_TRUE(waitUntil([] { return QFile::exists(Folders::storage() + u"/running.lock"_s); }));
+    run("zebo://accnt=A1&tableNo=8&pcCode=01");
+    EXPECT_FALSE(first.waitForFinished(0));
+    first.kill();
+    first.waitForFinished();
+}
+
+} // namespace
+} // namespace zebo::test

@@ -1,0 +1,192 @@
+#include "platform/Browser.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "session/UserManager.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "support/HttpServer.h"
+#include "support/Keychain.h"
+#include "waiter/Waiter.h"
+#include "workflow/login/RememberedLogin.h"
+
+#include <QFile>
+
+namespace zebo::test {
+namespace {
+
+using sandbox::Failure;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+TEST(Login, TheFirstOneDescribesTheWorkStationAndTheSecondDownloadsNothing)
+{
+    Waiter waiter({.isNewDevice = true});
+    waiter.screenshot("login");
+    waiter.tryLogIn();
+    ASSERT_EQ(waiter.screen(), "工作站资料");
+    EXPECT_EQ(waiter.valueOf("代码"), "WS12");
+    EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), Not(IsEmpty()));
+
+    waiter.tap("确   定");
+    EXPECT_THAT(waiter.answer(), HasText("必须输入站点描述!"));
+    waiter.type("描述", "二楼手持机");
+    waiter.type("姓名", "王芳");
+    waiter.type("电话", "8021");
+    waiter.screenshot("work-station");
+    waiter.hotel.failNext("updateWorkStationDescript", Failure::ServerFault);
+    waiter.tap("确   定");
+    EXPECT_THAT(waiter.answer(), HasText("站点设置失败"));
+    waiter.tap("确   定");
+    EXPECT_THAT(waiter.hotel.calls("updateWorkStationDescript").last().arguments.items(),
+                ElementsAre("12", "二楼手持机", amf::Value(), "王芳", "8021"));
+
+    ASSERT_EQ(waiter.screen(), "选择班别");
+    EXPECT_THAT(waiter.rows(), ElementsAre("早班", "中班", "晚班"));
+    waiter.screenshot("shift");
+    waiter.tap("晚班");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+    EXPECT_EQ(UserManager::getCashier(), "3");
+
+    waiter.logOut();
+    waiter.hotel.clearCalls();
+    waiter.tryLogIn();
+    EXPECT_EQ(waiter.screen(), "选择班别");
+    EXPECT_FALSE(waiter.finger.isChosen("晚班"));
+    EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
+}
+
+TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
+{
+    Waiter waiter;
+    waiter.tap("登录");
+    EXPECT_THAT(waiter.answer(), HasText("请输入酒店代码！"));
+    waiter.tryLogIn("W01", "wrong");
+    EXPECT_THAT(waiter.answer(), HasText("登录失败: 用户名或密码错误！"));
+
+    EncryptedLocalStoreUtil::setItem("pos_url", HttpServer::refusingUrl());
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("无法与后台建立通信!"));
+    EncryptedLocalStoreUtil::setItem("pos_url", waiter.hotel.address());
+
+    const std::pair<const char *, const char *> failures[] = {{"loginAppById", "登录失败: "},
+                                                              {"findCompressedCache", "同步缓存出错"},
+                                                              {"getCashierData", "Server.Processing"}};
+    for (const auto &[operation, message] : failures) {
+        waiter.hotel.failNext(operation, Failure::ServerFault);
+        waiter.tap("登录");
+        EXPECT_THAT(waiter.answer(), HasText(message));
+        EXPECT_EQ(waiter.popUp(), "") << operation;
+        EXPECT_EQ(waiter.screen(), "登录") << operation;
+    }
+
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Login, ASecondTapStartsNoSecondAttempt)
+{
+    Waiter waiter;
+    waiter.hotel.holdNext("loginCenter");
+    waiter.tryLogIn();
+    waiter.tap("登录");
+    waiter.hotel.holdNext("findCompressedCache", 2);
+    waiter.hotel.release();
+    waiter.wait();
+    EXPECT_THAT(waiter.popUp().toStdString(), testing::MatchesRegex("登录成功...正在同步缓存 [0-9]+/[0-9]+"));
+    waiter.screenshot("login-synchronising");
+
+    waiter.hotel.release();
+    waiter.wait();
+    EXPECT_EQ(waiter.screen(), "选择班别");
+    EXPECT_THAT(waiter.hotel.calls("TestServlet"), SizeIs(1));
+    EXPECT_THAT(waiter.hotel.calls("loginAppById"), SizeIs(1));
+}
+
+TEST(Login, AnotherVersionIsOfferedInItsPlaceButOnlyAsAWebPage)
+{
+    QStringList opened;
+    Browser::setOpener([&](const QUrl &page) { opened.append(page.toString()); });
+    Waiter waiter;
+    for (const char *link : {"file:///usr/bin/xterm", "https://hotel.example/app"}) {
+        waiter.hotel.announceVersion("99.0", link);
+        waiter.tryLogIn();
+        EXPECT_THAT(waiter.answer(), HasText("发现新版本，是否立即更新"));
+    }
+    EXPECT_THAT(opened, ElementsAre("https://hotel.example/app"));
+    EXPECT_THAT(waiter.hotel.calls("loginCenter"), IsEmpty());
+}
+
+TEST(Login, AMissingOrMalformedConfigurationIsToldAtTheStartAndAtEachTry)
+{
+    const QString path = Folders::installation() + u"/config.xml"_s;
+    const QByteArray shipped = Files::read(path);
+    QFile::remove(path);
+    Waiter waiter;
+    EXPECT_THAT(waiter.answer(), HasText("config.xml"));
+
+    Files::write(path, "<root><korbContext>");
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("config.xml"));
+    EXPECT_THAT(waiter.hotel.calls(), IsEmpty());
+
+    Files::write(path, shipped);
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Login, ThePasswordOutlastsALogOutOnlyWhenItIsToBeRemembered)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.logOut();
+    EXPECT_EQ(waiter.valueOf("用户名"), "W01");
+    waiter.tap("登录");
+    EXPECT_THAT(waiter.answer(), HasText("请输入密码！"));
+
+    waiter.tap("记住密码");
+    waiter.logIn();
+    waiter.logOut();
+    waiter.wait(31min);
+    waiter.tap("登录");
+    EXPECT_EQ(waiter.screen(), "选择班别");
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_EQ(RememberedLogin::recall({}), "W01");
+}
+
+/// The device as a login with "记住密码" leaves it.
+const Workplace Remembered{.beforeStart = [](sandbox::SandboxHotel &) {
+    EncryptedLocalStoreUtil::setItem("hotelOrGroupCode", "demo");
+    RememberedLogin::remember("w02", "1234");
+}};
+
+TEST(Login, ARememberedUserOnlyTaps)
+{
+    const Keychain keychain;
+    Waiter waiter(Remembered);
+    storedSecret("password");
+    EXPECT_TRUE(waiter.finger.isChosen("记住密码"));
+    waiter.screenshot("login-remembered");
+
+    waiter.tap("记住密码");
+    waiter.tap("登录");
+    EXPECT_EQ(waiter.screen(), "选择班别");
+    EXPECT_EQ(UserManager::getUserCode(), "W02");
+    EXPECT_EQ(storedSecret("password"), Text());
+}
+
+TEST(Login, WithoutAKeychainOnlyTheNameIsRemembered)
+{
+    Waiter waiter(Remembered);
+    storedSecret("password");
+    EXPECT_EQ(waiter.valueOf("用户名"), "w02");
+    waiter.tap("登录");
+    EXPECT_THAT(waiter.answer(), HasText("请输入密码！"));
+
+    waiter.type("密码", "1234");
+    waiter.tap("登录");
+    EXPECT_EQ(waiter.screen(), "选择班别");
+}
+
+} // namespace
+} // namespace zebo::test
