@@ -103,6 +103,20 @@ TEST(Login, ASecondTapStartsNoSecondAttempt)
     EXPECT_THAT(waiter.hotel.calls("loginAppById"), SizeIs(1));
 }
 
+TEST(Login, OpeningTheConnectionSettingGivesAHangingAttemptUp)
+{
+    Waiter waiter;
+    waiter.hotel.holdNext("version");
+    waiter.tryLogIn();
+    waiter.tap("连接设置");
+    waiter.hotel.release();
+    waiter.wait();
+    EXPECT_THAT(waiter.hotel.calls("loginCenter"), IsEmpty());
+
+    waiter.tap("返回");
+    waiter.logIn();
+}
+
 TEST(Login, AnotherVersionIsOfferedInItsPlaceButOnlyAsAWebPage)
 {
     QStringList opened;
