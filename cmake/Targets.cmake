@@ -15,7 +15,7 @@ endfunction()
 function(zebo_layer folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "" "PUBLIC;PRIVATE")
     zebo_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/platform/extensions/")
     if(NOT sources)
         add_library(zebo_${folder} INTERFACE)
         target_link_libraries(zebo_${folder} INTERFACE ${arg_PUBLIC})
@@ -28,6 +28,15 @@ function(zebo_layer folder)
     if(arg_WIDGETS)
         target_precompile_headers(zebo_${folder} PRIVATE ${ZEBO_WIDGET_HEADERS})
     endif()
+endfunction()
+
+# zebo_extension(<name> <library>...): platform/extensions/<name>.cpp as a module that is loaded at its first use.
+function(zebo_extension name)
+    add_library(${name} MODULE platform/extensions/${name}.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF PREFIX "" CXX_VISIBILITY_PRESET hidden
+                          LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/extensions)
 endfunction()
 
 # zebo_tests(<folder> [WIDGETS] LINK <library>...): the program <folder>_tests, each of its tests one CTest process.

@@ -1,4 +1,5 @@
 #include "app/ZeboForMobile.h"
+#include "platform/Camera.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@
 namespace zebo {
 namespace {
 
-/// Answers the link arguments, or ends the process: after --help, --version or an unknown option.
+/// Applies the options and answers the link arguments, or ends the process: after --help, --version or an unknown
+/// option.
 QStringList readCommandLine()
 {
     QCommandLineParser parser;
@@ -17,6 +19,8 @@ QStringList readCommandLine()
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays this help."_s);
     parser.addOption(help);
     parser.addVersionOption();
+    const QCommandLineOption camera(u"camera"_s, u"Scans this picture in place of the camera's."_s, u"file"_s);
+    parser.addOption(camera);
     parser.addPositionalArgument(u"link"_s,
                                  u"Opens the order of a table in the running program, such as "
                                  "'zebo://accnt=A1&tableNo=8&pcCode=01'."_s,
@@ -24,6 +28,7 @@ QStringList readCommandLine()
     parser.process(*QCoreApplication::instance());
     if (parser.isSet(help))
         parser.showHelp();
+    Camera::usePicture(parser.value(camera));
     return parser.positionalArguments();
 }
 

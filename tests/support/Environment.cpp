@@ -46,6 +46,7 @@ Environment::Environment()
         for (const QString &name : source.entryList({u"*.*"_s}, QDir::Files))
             Files::write(installation + u'/' + folder + u'/' + name, Files::read(source.filePath(name)));
     }
+    QFile::link(programs.filePath(u"extensions"_s), installation + u"/extensions"_s);
     Folders::setInstallation(installation);
 }
 

@@ -1,3 +1,4 @@
+#include "waiter/CodePicture.h"
 #include "waiter/Waiter.h"
 
 namespace zebo::test {
@@ -64,6 +65,21 @@ void Waiter::send()
     tap("确定");
     answer("是");
     expectScreen(*this, "我的点菜");
+}
+
+void Waiter::scanCode(const QString &code, const QString &method)
+{
+    holdUpCode(code);
+    tap("结账");
+    tap(method);
+}
+
+void Waiter::payByScan(const QString &code, const QString &method)
+{
+    scanCode(code, method);
+    expectScreen(*this, "扫码支付");
+    tap("确定");
+    expectScreen(*this, "餐位图");
 }
 
 } // namespace zebo::test

@@ -86,6 +86,10 @@ public:
     void order(const QStringList &dishes);
     /// From an order through the send screen and back.
     void send();
+    /// From an order to the scan checkout, with the guest's payment code read by the camera.
+    void scanCode(const QString &code = sandbox::WeChatCode, const QString &method = u"微信扫码支付"_s);
+    /// From an order through the scan checkout to the table map.
+    void payByScan(const QString &code = sandbox::WeChatCode, const QString &method = u"微信扫码支付"_s);
 
     ManualClock clock;
     sandbox::SandboxHotel hotel;

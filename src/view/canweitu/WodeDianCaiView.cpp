@@ -11,6 +11,7 @@
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/KaitaiView.h"
 #include "view/canweitu/Navigation.h"
+#include "view/canweitu/SimphonyPayMethedChooseView.h"
 #include "view/canweitu/TableSelView.h"
 #include "view/canweitu/WodeDianCaiOpertaionView.h"
 #include "view/canweitu/WodeMoreView.h"
@@ -158,8 +159,8 @@ void WodeDianCaiView::openSendScreen()
 
 void WodeDianCaiView::checkOut()
 {
-    if (!posMatser)
-        return;
+    if (posMatser)
+        navigator()->pushView<SimphonyPayMethedChooseView>()->setBill(bill());
 }
 
 void WodeDianCaiView::openMore()

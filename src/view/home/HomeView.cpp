@@ -8,6 +8,7 @@
 #include "view/ViewUtil.h"
 #include "view/canweitu/CanWeiTuView.h"
 #include "view/dingdan/DingDanView.h"
+#include "view/dingdan/SimphonyDingDanView.h"
 #include "view/more/MoreView.h"
 #include "view/zhangdan/ZhangDanView.h"
 #include "workflow/config/LoadConfig.h"
@@ -51,6 +52,7 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
     if (context == u"varnel") {
         return {
             Tab::of<CanWeiTuView>(tables),
+            Tab::of<SimphonyDingDanView>(bills),
             Tab::of<MoreView>(more),
         };
     }

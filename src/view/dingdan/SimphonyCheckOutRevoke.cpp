@@ -1,0 +1,91 @@
+#include "view/dingdan/SimphonyCheckOutRevoke.h"
+
+#include "record/entity/PosAccount.h"
+#include "remote/facade/PosMasterFacade.h"
+#include "ui/component/Alert.h"
+#include "ui/component/TextInputs.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/Label.h"
+#include "ui/toolkit/Layout.h"
+#include "ui/toolkit/Stage.h"
+#include "workflow/checkout/Refund.h"
+#include "workflow/checkout/UnknownOutcome.h"
+
+namespace zebo {
+
+namespace {
+
+constexpr int NoteFontSize = 20;
+constexpr auto WarningTitle = "提示信息";
+
+} // namespace
+
+SimphonyCheckOutRevoke::SimphonyCheckOutRevoke()
+    : m_refundable(new Label({}, {.color = Theme::AttentionColor}))
+    , m_amount(new TextInputWithPrompt(u"退款金额"_s))
+{
+    auto *heading = new Label(u"交易退款"_s, {.size = Theme::LargeFontSize, .align = Qt::AlignCenter, .bold = true});
+    auto *all = new Button(u"[全部退款]"_s);
+    all->setSkin({});
+    all->setTextStyle({.color = Theme::PrimaryColor, .underline = true});
+    auto *attention = new Label(u"注意:"_s, {.size = NoteFontSize, .color = Theme::AttentionColor, .bold = true});
+    auto *note = new Label(u"请先Simphony补账务操作后，再退款"_s, {.size = NoteFontSize});
+    auto *ok = new Button(u"确定"_s);
+    auto *cancel = new Button(u"取消"_s);
+    cancel->setSkin({.background = Theme::SecondaryColor, .radius = ok->skin().radius});
+    cancel->setTextStyle({});
+    m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+
+    setSkin({.background = Theme::DEFAULT_COLOR_WHITE, .radius = Theme::PopUpCornerRadius});
+    VBox{
+        margins(20, 10, 20, 15),
+        fixed(45, heading),
+        fixed(55, HBox{spacing(10), new Label(u"可退金额:"_s), grow(m_refundable), all}.toPanel()),
+        fixed(Theme::FieldHeight, m_amount),
+        grow(HBox{spacing(5), attention, grow(note)}),
+        fixed(65, HBox{spacing(20), grow(ok), grow(cancel)}.toPanel()),
+    }
+        .attachTo(this);
+
+    listen(all, &Control::clicked, this, [this] { m_amount->setText(m_refundable->text()); });
+    listen(ok, &Control::clicked, this, &SimphonyCheckOutRevoke::confirm);
+    listen(cancel, &Control::clicked, this, &SimphonyCheckOutRevoke::remove);
+}
+
+void SimphonyCheckOutRevoke::initData()
+{
+    m_refundable->setText(posAccount->credit());
+}
+
+void SimphonyCheckOutRevoke::confirm()
+{
+    const Text amount = refundAmount(m_amount->text());
+    if (amount.isAbsent()) {
+        AlertForWarn::show("请输入有效的退款金额", WarningTitle);
+        return;
+    }
+    PosMasterFacade::updateSimphonyCancelPayAccount(amount, posAccount, {this, [this] { refunded(); }},
+                                                    onUnknownOutcome({this, [this] { inDoubt(); }}));
+}
+
+void SimphonyCheckOutRevoke::refunded()
+{
+    remove();
+    callBackFunc();
+}
+
+/// The server takes a repeated refund for a new one, so the typed amount must not stay one tap away.
+void SimphonyCheckOutRevoke::inDoubt()
+{
+    remove();
+    AlertForWarn::show("退款结果未知，可能已经退款。请核对付款金额，不要重复退款", WarningTitle, AlertWithIcon::OK,
+                       nullptr, callBackFunc);
+}
+
+void SimphonyCheckOutRevoke::remove()
+{
+    Stage::current().removePopUp(this);
+    deleteLater();
+}
+
+} // namespace zebo

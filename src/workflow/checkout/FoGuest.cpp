@@ -1,0 +1,36 @@
+#include "workflow/checkout/FoGuest.h"
+
+#include "base/StringUtils.h"
+#include "remote/facade/PosMasterFacade.h"
+
+namespace zebo {
+
+namespace {
+
+FoGuest guestOf(const amf::Value &row, const QString &searchText)
+{
+    return {
+        .guestNum = row[u"guestNum"].toText(),
+        .guestName = row[u"guestName"].toText(),
+        .guestVIPStatus = row[u"guestVIPStatus"].toText(),
+        .creditLimit = row[u"creditLimit"].toText(),
+        .payMethod = row[u"payMethod"].toText(),
+        .noPost = row[u"noPost"].toBool(),
+        .hotelId = row[u"hotelId"].toText(),
+        .roomNum = searchText,
+    };
+}
+
+} // namespace
+
+void findGuests(const QString &text, Callback<QList<FoGuest>> found)
+{
+    PosMasterFacade::getFoFkList(StringUtils::trim(text), "", [text, found](const amf::Values &rows) {
+        QList<FoGuest> guests;
+        for (const amf::Value &row : rows)
+            guests.append(guestOf(row, text));
+        found(guests);
+    });
+}
+
+} // namespace zebo
