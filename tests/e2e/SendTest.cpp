@@ -123,4 +123,20 @@ TEST_F(Send, ALineChangesOnlyWhenAcceptedSoTryingAgainNeverMultipliesTwice)
     EXPECT_THAT(pending(), ElementsAre("麻婆豆腐 1 26.00", "米饭 6 18.00", "拍黄瓜 2 36.00"));
 }
 
+TEST_F(Send, RemarksAndReturnReasonsAreThoseOfTheLatestLogin)
+{
+    tapEach({"整单备注", "返回", "返回", "东坡肉", "退菜操作"});
+    EXPECT_TRUE(sees("客人点错"));
+    tapEach({"返回", "返回", "返回"});
+    hotel.execute("UPDATE code_base SET descript = '新' || descript");
+    hotel.publish("CodeBase");
+    logOut();
+
+    logIn();
+    tapEach({"餐位图", "5", "下单", "整单备注"});
+    EXPECT_TRUE(sees("新赶时间"));
+    tapEach({"返回", "返回", "东坡肉", "退菜操作"});
+    EXPECT_TRUE(sees("新客人点错"));
+}
+
 } // namespace zebo::test

@@ -37,7 +37,7 @@ class PosPluAll : public OperationInfo {
     FIELD(Text, isGroup)
     FIELD(Text, scanCode)
     FIELD(bool, itemClear)
-    FIELD(Text, itemNum, "") ///< The quantity picked, kept by the menu screen.
+    FIELD(Text, itemNum, "") ///< For a picked quantity; the menu asks `PickBatch` instead.
     FIELD(Text, materialCode)
     FIELD(Text, baseunit)
     FIELD(Text, subjectCode)

@@ -18,7 +18,7 @@ class PosSortAll : public OperationInfo {
     FIELD(Text, codeType)
     FIELD(Text, groupCode)
     FIELD(Text, isGroup)
-    FIELD(Text, itemNum, "0") ///< The quantity picked from it, kept by the menu screen.
+    FIELD(Text, itemNum, "0") ///< For a picked quantity; the menu asks `PickBatch` instead.
 };
 
 } // namespace zebo
