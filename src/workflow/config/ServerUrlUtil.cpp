@@ -193,6 +193,9 @@ void ServerUrlUtil::measure(const std::shared_ptr<Measuring> &run, qsizetype ind
     if (index == run->items.size())
         return run->done(run->items);
 
+    HttpRequest request = testPageAt(run->items.at(index).url, u"pos"_s);
+    request.url += u"?size=%1"_s.arg(PageSizes.at(step));
+
     const auto arrived = [this, run, index, step](int speed, milliseconds time) {
         run->items[index].speed = speed;
         if (time < TellingTime && step + 1 < PageSizes.size())
@@ -200,14 +203,12 @@ void ServerUrlUtil::measure(const std::shared_ptr<Measuring> &run, qsizetype ind
         else
             measure(run, index + 1);
     };
-    const auto failed = [this, run, index](const HttpFailure &failure) {
+    const auto failed = [this, run, index, deadline = Clock::elapsed() + request.timeout.value()] {
         // A server that is merely too slow for the larger page keeps the speed of the smaller one.
-        if (failure.reason != HttpFailure::Reason::TimedOut)
+        if (Clock::elapsed() < deadline)
             run->items[index].speed = 0;
         measure(run, index + 1);
     };
-    HttpRequest request = testPageAt(run->items.at(index).url, u"pos"_s);
-    request.url += u"?size=%1"_s.arg(PageSizes.at(step));
     fetchTimed(request, {m_lifetime, arrived}, {m_lifetime, failed});
 }
 
