@@ -10,7 +10,7 @@ QString SettingsLookup::getUrlFromLocalDB(const QString &key)
     QString url = EncryptedLocalStoreUtil::getItem(key).orEmpty();
     if (url.isEmpty())
         url = SysOptionUtil::getSysOptionByCatalogItem(SYS_CATALOG, key);
-    return url.isEmpty() ? u"127.0.0.1"_s : url;
+    return url.isEmpty() ? Fallback : url;
 }
 
 } // namespace zebo

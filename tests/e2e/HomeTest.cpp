@@ -46,9 +46,11 @@ TEST(Home, TheTabsFollowTheContextOfEachLogin)
     waiter.logOut();
     waiter.hotel.setContext("varnel");
     waiter.logIn("W02");
-    EXPECT_THAT(waiter.rows("更多"), testing::Not(testing::Contains("订单")));
+    EXPECT_THAT(waiter.rows("更多"), ElementsAre("餐位图", "账单", "更多"));
     EXPECT_THAT(markedTabs(waiter), ElementsAre("更多"));
     EXPECT_EQ(waiter.hotel.calls("loginAppById").last().context, "varnel");
+    waiter.tap("账单");
+    EXPECT_TRUE(waiter.sees("请输入桌号查询"));
     waiter.tap("餐位图");
     EXPECT_TRUE(waiter.sees("李明"));
     EXPECT_FALSE(waiter.sees("王芳"));

@@ -56,6 +56,16 @@ TEST(Login, TheFirstOneDescribesTheWorkStationAndTheSecondDownloadsNothing)
     EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
 }
 
+TEST(Login, ADeviceWithoutAServerAddressIsToldToSetOne)
+{
+    Waiter waiter({.beforeStart = [](sandbox::SandboxHotel &) { EncryptedLocalStoreUtil::setItem("pos_url", ""); }});
+    waiter.finger.typeKeys("w01");
+    EXPECT_EQ(waiter.valueOf("用户名"), "w01");
+    waiter.tryLogIn();
+    waiter.screenshot("login-without-address");
+    EXPECT_THAT(waiter.answer(), HasText("无法与后台建立通信!\n请设置服务器地址！"));
+}
+
 TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
 {
     Waiter waiter;

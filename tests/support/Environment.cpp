@@ -33,7 +33,7 @@ Environment::Environment()
     qputenv("XDG_RUNTIME_DIR", m_root.path().toUtf8());
     for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "http_proxy", "https_proxy"})
         qunsetenv(name);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("ZEBO_TEST_DBUS", u"disabled:"_s).toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "CST-8");

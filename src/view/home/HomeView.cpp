@@ -1,6 +1,7 @@
 #include "view/home/HomeView.h"
 
 #include "session/AppUtil.h"
+#include "ui/renderer/BarButtons.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/toolkit/ButtonBar.h"
 #include "ui/toolkit/Layout.h"
@@ -14,17 +15,6 @@
 #include "workflow/config/LoadConfig.h"
 
 namespace zebo {
-
-namespace {
-
-/// The picture alone tells whether a tab is selected.
-void ButtonGroupButtonWithStatusIcon(Cell &cell, const BarItem &tab)
-{
-    cell.addName(tab.label);
-    cell.picture(cell.rect(), cell.isSelected() ? tab.selectedIcon : tab.icon);
-}
-
-} // namespace
 
 struct HomeView::Tab {
     BarItem look;
@@ -40,7 +30,7 @@ struct HomeView::Tab {
     }
 };
 
-std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
+std::vector<HomeView::Tab> HomeView::tabsOfContext()
 {
     using Icons = AssetsBitmapData;
     const BarItem tables{u"餐位图"_s, Icons::canWeiTuIcon1, Icons::canWeiTuIcon2};
@@ -48,8 +38,7 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
     const BarItem bills{u"账单"_s, Icons::zhangDanIcon1, Icons::zhangDanIcon2};
     const BarItem more{u"更多"_s, Icons::moreIcon1, Icons::moreIcon2};
 
-    // One line for each tab, from left to right: Tab::of<Screen>(look, the right that it needs if any).
-    if (context == u"varnel") {
+    if (LoadConfig::isVarnel()) {
         return {
             Tab::of<CanWeiTuView>(tables),
             Tab::of<SimphonyDingDanView>(bills),
@@ -65,7 +54,7 @@ std::vector<HomeView::Tab> HomeView::tabsOf(const QString &context)
 }
 
 HomeView::HomeView()
-    : m_tabBar(new ButtonBar(ButtonGroupButtonWithStatusIcon, Theme::BottomBarHeight))
+    : m_tabBar(new ButtonBar(ButtonGroupButtonWithStatusIcon(), Theme::BottomBarHeight))
 {
     ViewUtil::homeView = this;
     m_tabBar->setSkin({.background = Theme::FOOTER_BAR_BACKGROUND_COLOR, .border = Theme::TabBarBorderColor});
@@ -84,7 +73,7 @@ HomeView::~HomeView()
 
 void HomeView::takeTabsOfContext()
 {
-    m_tabs = tabsOf(LoadConfig::korbContext);
+    m_tabs = tabsOfContext();
     QList<BarItem> looks;
     for (const Tab &tab : m_tabs)
         looks.append(tab.look);

@@ -27,7 +27,7 @@ public:
 private:
     struct Tab;
 
-    static std::vector<Tab> tabsOf(const QString &context);
+    static std::vector<Tab> tabsOfContext();
 
     void takeTabsOfContext();
     void tabTapped();

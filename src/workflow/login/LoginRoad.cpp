@@ -12,6 +12,7 @@
 #include "remote/service/Service.h"
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
+#include "store/SettingsLookup.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/login/LoginTestServlet.h"
 #include "workflow/login/LoginUtil.h"
@@ -150,8 +151,19 @@ void LoginRoad::probeContext()
     LoadConfig::load();
     LoginTestServlet &probe = m_attempt->probe;
     probe.callBackFunction = {this, guarded(&LoginRoad::checkInputs)};
-    probe.unreachable = {this, [this] { stop(u"无法与后台建立通信!"_s); }};
+    probe.unreachable = {this, guarded(&LoginRoad::tellUnreachable)};
     probe.posPos();
+}
+
+/// A missing address never gets past the probe, so this is also where a new device is told what it lacks.
+void LoginRoad::tellUnreachable()
+{
+    const QString address = SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL);
+    const QString unreachable = u"无法与后台建立通信!"_s;
+    if (address == SettingsLookup::Fallback || address == u"FENNIC")
+        stop(unreachable + u"\n请设置服务器地址！"_s, Hint);
+    else
+        stop(unreachable);
 }
 
 void LoginRoad::checkInputs()
@@ -166,10 +178,7 @@ void LoginRoad::checkInputs()
     ExceptUtil::start();
     watchBizDate();
 
-    const QString address = LoginTestServlet::serverAddress();
-    if (address == u"/" || address == u"FENNIC/")
-        return stop(u"请设置服务器地址！"_s, Hint);
-    setEndpoints(address);
+    setEndpoints(LoginTestServlet::serverAddress());
     Device::current().isDebugger ? logIn() : checkVersion();
 }
 
@@ -225,7 +234,7 @@ void LoginRoad::synchronise()
     listen(&sync, &SyncDBUtil::syncStart, this, showCount);
     listen(&sync, &SyncDBUtil::syncProcess, this, showCount);
     listen(&sync, &SyncDBUtil::syncError, this, [this] { stop(u"同步缓存出错"_s, u"错误提示"_s); });
-    listen(&sync, &SyncDBUtil::syncSuccess, this, &LoginRoad::handOver);
+    listen(&sync, &SyncDBUtil::syncSuccess, this, guarded(&LoginRoad::handOver));
     sync.run();
 }
 

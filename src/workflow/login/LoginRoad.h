@@ -65,6 +65,7 @@ private:
     void stop(const QString &text, const QString &title = {});
 
     void probeContext();
+    void tellUnreachable();
     void checkInputs();
     void watchBizDate();
     void checkVersion();
