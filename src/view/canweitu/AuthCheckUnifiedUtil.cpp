@@ -4,6 +4,7 @@
 #include "store/UserPosAuthUtil.h"
 #include "ui/component/Alert.h"
 #include "view/MainView.h"
+#include "view/ScreenResult.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/AuthorizationWnd.h"
 
@@ -29,11 +30,9 @@ void AuthCheckUnifiedUtil::checkUserPosAuthByCode2(const QString &code, const QW
 
     auto *screen = ViewUtil::mainView->pushView<AuthorizationWnd>();
     screen->authCode = code;
-    QObject::disconnect(screen, &AuthorizationWnd::authorizationSuccess, screen, nullptr);
-    QObject::disconnect(screen, &AuthorizationWnd::back, screen, nullptr);
-    listen(screen, &AuthorizationWnd::authorizationSuccess, screen,
-           [authCheckCallBack] { authCheckCallBack(UserPosAuthUtil::Granted); });
-    listen(screen, &AuthorizationWnd::back, screen, backSetUp);
+    takeResult(screen, &AuthorizationWnd::authorizationSuccess, screen,
+               [authCheckCallBack] { authCheckCallBack(UserPosAuthUtil::Granted); });
+    takeResult(screen, &AuthorizationWnd::back, screen, backSetUp);
     screen->init();
 }
 

@@ -1,9 +1,9 @@
 #include "view/canweitu/BatchUpdateShuliangView.h"
 
-#include "ui/component/Alert.h"
 #include "ui/component/TextInputs.h"
 #include "ui/toolkit/Layout.h"
 #include "ui/toolkit/Stage.h"
+#include "view/Refusal.h"
 #include "view/canweitu/SendCells.h"
 
 namespace zebo {
@@ -49,10 +49,8 @@ void BatchUpdateShuliangView::change(BatchChange::Operator op)
     for (const OrderLine &line : canDanList->selectedItems())
         change.lines.append(line.order());
 
-    if (const Text refusal = change.refusal(); refusal.isPresent()) {
-        AlertForWarn::show(refusal);
+    if (refuses(change.refusal(), {}))
         return;
-    }
     change.send(bill(), {this, [this] {
                              Stage::current().removePopUp(this);
                              emit refreshorder();

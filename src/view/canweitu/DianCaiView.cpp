@@ -6,6 +6,7 @@
 #include "ui/component/TextInputs.h"
 #include "ui/component/TotalNumLabel.h"
 #include "ui/toolkit/Button.h"
+#include "view/ScreenResult.h"
 #include "view/canweitu/HaixianView.h"
 #include "view/canweitu/LinshiView.h"
 #include "view/canweitu/Navigation.h"
@@ -116,12 +117,10 @@ void DianCaiView::dealWithNum(const PosPluAll &item, const Decimal &value)
 void DianCaiView::editSeafood(const Ref<PosOrder> &line)
 {
     auto *editor = navigator()->pushView<HaixianView>();
-    if (!m_seafoodEdited) {
-        m_seafoodEdited = listen(editor, &HaixianView::refreshList, this, [this] {
-            m_items->replaceItems(m_menu.nowPlu());
-            recount();
-        });
-    }
+    takeResult(editor, &HaixianView::refreshList, this, [this] {
+        m_items->replaceItems(m_menu.nowPlu());
+        recount();
+    });
     editor->selItem = line;
     editor->initPage();
 }
@@ -129,8 +128,7 @@ void DianCaiView::editSeafood(const Ref<PosOrder> &line)
 void DianCaiView::editOpenItem(const Ref<PosOrder> &newLine, const List<PosOrder> &linesToModify)
 {
     auto *editor = navigator()->pushView<LinshiView>();
-    if (!m_openItemEdited)
-        m_openItemEdited = listen(editor, &LinshiView::finished, this, &DianCaiView::recount);
+    takeResult(editor, &LinshiView::finished, this, &DianCaiView::recount);
     editor->mianType = EditMode::Local;
     editor->isModify = !newLine;
     editor->selItem = newLine;

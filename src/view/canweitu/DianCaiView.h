@@ -39,8 +39,6 @@ private:
     PickBatch m_batch;
     Lifetime m_visit;
     bool m_isLoaded = false; // Until then the rows on show are those of the visit before.
-    QMetaObject::Connection m_seafoodEdited;
-    QMetaObject::Connection m_openItemEdited;
 
     TextInputWithSearchIcon *m_search;
     CategoryList<PosSortAll> *m_categories;

@@ -3,6 +3,7 @@
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosPluFacade.h"
 #include "ui/component/FormRows.h"
+#include "view/Refusal.h"
 #include "view/canweitu/Navigation.h"
 #include "workflow/ordering/PickedLine.h"
 

@@ -5,7 +5,9 @@
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
+#include "view/Refusal.h"
 #include "view/Rights.h"
+#include "view/ScreenResult.h"
 #include "view/canweitu/KaitaiChoosers.h"
 #include "view/canweitu/Navigation.h"
 #include "workflow/ordering/BillHead.h"
@@ -80,8 +82,7 @@ template <class Chooser, class Signal>
 void KaitaiView::choose(ItemLable *row, Signal chosen)
 {
     auto *chooser = navigator()->pushView<Chooser>();
-    disconnect(chooser, chosen, row, nullptr);
-    listen(chooser, chosen, row, [row](const QueryViewEvent &event) { row->setText(event.descript); });
+    takeResult(chooser, chosen, row, [row](const QueryViewEvent &event) { row->setText(event.descript); });
     chooser->selIds = row->text();
     chooser->initData();
 }
@@ -106,9 +107,9 @@ void KaitaiView::confirm()
     if (!requireRight(RightCode::Create))
         return;
     const HeadForm form{m_guests->text(), m_waiters->text(), m_statisticsCode->text()};
-    if (const Text refusal = form.refusal(m_needsStatisticsCode); refusal.isPresent()) {
-        AlertForWarn::show(refusal, NoticeTitle);
-    } else if (isEdit) {
+    if (refuses(form.refusal(m_needsStatisticsCode), NoticeTitle))
+        return;
+    if (isEdit) {
         saveEditedHead(posMaster, form);
         clearForm();
         backToMyOrder();

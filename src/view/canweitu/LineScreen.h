@@ -25,9 +25,6 @@ protected:
         : CusPanel(title, BackButton)
     {
     }
-
-    /// Shows the warning, if there is one, and says whether there was.
-    static bool refuses(const Text &warning, const Text &title = u"提示"_s);
 };
 
 } // namespace zebo

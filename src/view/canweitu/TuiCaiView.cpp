@@ -10,6 +10,7 @@
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
 #include "ui/renderer/ChoiceRows.h"
+#include "view/Refusal.h"
 #include "view/Rights.h"
 #include "view/canweitu/Navigation.h"
 #include "workflow/config/LoadConfig.h"

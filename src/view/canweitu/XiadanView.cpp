@@ -5,6 +5,7 @@
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
 #include "ui/toolkit/Stage.h"
+#include "view/ScreenResult.h"
 #include "view/canweitu/BatchUpdateShuliangView.h"
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/Navigation.h"
@@ -47,10 +48,8 @@ void XiadanView::backButton_clickHandler()
 void XiadanView::editRemark()
 {
     auto *editor = navigator()->pushView<ZhengDanBeiZhuView>();
-    if (!m_remarkComposed) {
-        m_remarkComposed = listen(editor, &ZhengDanBeiZhuView::detailOpraEventSeven, this,
-                                  [this](const DetailOpraEventSeven &event) { m_remark->setText(event.remark); });
-    }
+    takeResult(editor, &ZhengDanBeiZhuView::detailOpraEventSeven, this,
+               [this](const DetailOpraEventSeven &event) { m_remark->setText(event.remark); });
     editor->remarks.clear();
     editor->initPage();
 }

@@ -31,7 +31,6 @@ private:
     TouchList<OrderLine> *m_lines;
     ItemTextInput *m_remark;
     QPointer<BatchUpdateShuliangView> m_batchChange;
-    QMetaObject::Connection m_remarkComposed;
     bool m_billChanged = false;
 };
 

@@ -1,5 +1,6 @@
 #include "view/canweitu/YidianView.h"
 
+#include "view/ScreenResult.h"
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/WodeDianCaiNoteView.h"
 
@@ -21,12 +22,11 @@ void YidianView::initPage()
 void YidianView::editCooking(const OrderLine &line)
 {
     auto *editor = navigator()->pushView<WodeDianCaiNoteView>();
-    disconnect(m_edited);
-    m_edited = listen(editor, &WodeDianCaiNoteView::detailOpraEventSeven, this,
-                      [this, line](const DetailOpraEventSeven &event) {
-                          event.applyTo(*line.order());
-                          m_lines->update();
-                      });
+    takeResult(editor, &WodeDianCaiNoteView::detailOpraEventSeven, this,
+               [this, line](const DetailOpraEventSeven &event) {
+                   event.applyTo(*line.order());
+                   m_lines->update();
+               });
     editor->setBill(bill());
     editor->mianType = EditMode::Local;
     editor->selItem = line;

@@ -20,7 +20,6 @@ private:
     void editCooking(const OrderLine &line);
 
     TouchList<OrderLine> *m_lines;
-    QMetaObject::Connection m_edited;
 };
 
 } // namespace zebo

@@ -5,6 +5,7 @@
 #include "record/entity/PosRes.h"
 #include "ui/component/Alert.h"
 #include "view/MainView.h"
+#include "view/Refusal.h"
 #include "view/Rights.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/Navigation.h"
@@ -69,10 +70,8 @@ void DingdanInfoView::registerReservation()
         AlertForWarn::show("该订单已经登记!", "提示");
         return;
     }
-    if (const Text refusal = Reservation::refusal(*posRes); refusal.isPresent()) {
-        AlertForWarn::show(refusal);
+    if (refuses(Reservation::refusal(*posRes), {}))
         return;
-    }
     const auto opened = [this](const BillContext &bill) {
         openMyOrder(bill);
         m_resInfoEvent();
