@@ -177,6 +177,20 @@ TEST_F(Line, InVarnelIsReturnedWithoutAQuestionAtMostInFull)
     EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
 }
 
+TEST_F(Line, InVarnelAReturnWhoseReplyIsLostSendsTheWaiterToTheBillAsItIsNow)
+{
+    hotel.setContext("varnel");
+    openTable3();
+    tapEach({"宫保鸡丁", "退菜操作"});
+    type("数量", "1");
+    hotel.failNext(VarnelCancel, Failure::DropAfterWork);
+    tap("客人点错");
+    EXPECT_THAT(answer(), HasText("请先核对账单"));
+
+    tapEach({"返回", "返回"});
+    EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
+}
+
 TEST_F(Line, InVarnelIsNotReturnedOnceTheBillIsSettledOrGone)
 {
     hotel.setContext("varnel");

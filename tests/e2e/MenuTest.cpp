@@ -193,6 +193,9 @@ TEST_F(Menu, ASaveWhoseAnswerIsLostIsToldAndNotRepeated)
     EXPECT_THAT(answer(), HasText("DeliveryInDoubt"));
     EXPECT_TRUE(sees("共计:3.00"));
     EXPECT_THAT(summary(pending()), ElementsAre("米饭 1 3.00"));
+
+    tapEach({"返回", "是"});
+    EXPECT_TRUE(sees("米饭")) << "the bill that the waiter was told to check";
 }
 
 TEST_F(Menu, LeavingAsksAndNothingReachesTheNextBill)

@@ -143,6 +143,26 @@ TEST(Link, OpensItsBillOverWhateverScreenShowsAndOnlyAfterALogin)
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
+TEST(Link, LeavesNoWayBackToThePicksOrTheLineOfTheBillBefore)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("3");
+    waiter.tapEach({"宫保鸡丁", "退菜操作"});
+    sendLink(waiter, "5");
+    waiter.wait();
+    waiter.tap("点菜");
+    waiter.pick("拍黄瓜");
+    sendLink(waiter, "6");
+    waiter.wait();
+
+    waiter.order({"米饭"});
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("米饭 1 3.00"));
+    EXPECT_EQ(waiter.hotel.calls("saveCachePosOrder").size(), 1);
+    waiter.tap("返回");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
 TEST(Link, WaitsUntilAQuestionAboutAnotherBillIsAnsweredAndCarriedOut)
 {
     Waiter waiter;

@@ -1,5 +1,7 @@
 #include "view/canweitu/WodeDianCaiView.h"
 
+#include "base/EventLocator.h"
+#include "base/EventTypes.h"
 #include "record/dto/PosMasterDto.h"
 #include "session/AppUtil.h"
 #include "ui/component/Alert.h"
@@ -36,6 +38,8 @@ WodeDianCaiView::WodeDianCaiView()
             (this->*action)();
     });
     AppUtil::onNewLogin({this, [this] { layOutBar(); }});
+    EventLocator::getInstance().registerListener(EventTypes::CLIENT_ERROR_MSG,
+                                                 {this, [this] { m_isInDoubt = isHidden(); }});
     layOutBar();
 }
 
@@ -48,6 +52,7 @@ void WodeDianCaiView::open(const BillContext &bill)
 
 void WodeDianCaiView::initPage()
 {
+    m_isInDoubt = false;
     reader().reload();
     // Its lines are on the device, so it does not wait for a server that may not know it.
     if (LocalMenu::isTemporary(accnt))
@@ -63,6 +68,17 @@ void WodeDianCaiView::backButton_clickHandler()
 {
     m_reader.reset();
     backToTableMap();
+}
+
+/// The waiter was told to check the bill. Lines from before the failure would have them make the change a second time.
+void WodeDianCaiView::showEvent(QShowEvent *event)
+{
+    CusPanel::showEvent(event);
+    // Later, because most ways back here start a reload themselves.
+    CommitPass::callLater({this, [this] {
+                               if (m_isInDoubt)
+                                   initPage();
+                           }});
 }
 
 /// The reader of the bill that the fields name. Nothing of another bill outlives the change to a new one.

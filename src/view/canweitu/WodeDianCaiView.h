@@ -30,6 +30,7 @@ public:
 
 protected:
     void backButton_clickHandler() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     using Action = void (WodeDianCaiView::*)();
@@ -51,6 +52,7 @@ private:
     ButtonBar *const m_bar;
     QList<Action> m_actions; // Of the bar's buttons, in their order.
     std::optional<BillReader> m_reader;
+    bool m_isInDoubt = false; // A call of a screen above has failed, and may have changed the bill all the same.
 };
 
 } // namespace zebo

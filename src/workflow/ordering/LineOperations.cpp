@@ -1,8 +1,10 @@
 #include "workflow/ordering/LineOperations.h"
 
+#include "platform/RemotingChannel.h"
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "remote/facade/PosPluFacade.h"
+#include "remote/service/ExceptUtil.h"
 
 namespace zebo {
 
@@ -14,11 +16,14 @@ bool awaitsPrice(const OrderLine &line)
     return !line.isOpenItem() && line.price().isPresent() && Decimal::fromText(line.price()) == 0;
 }
 
+/// The detail of a lost reply is technical. The router's text says what matters: the dish may have been returned.
 FaultCallback withDetail(const Callback<QString> &failed)
 {
     return [failed](const std::optional<FaultEvent> &fault) {
-        if (!fault)
+        if (!fault || ExceptUtil::isAlwaysRouted(fault->message))
             return;
+        if (TransportFault::textOf(fault->message.faultCode).isPresent())
+            return ExceptUtil::alsoShown({})(fault);
         const QString &detail = fault->message.faultDetail.orEmpty();
         failed(detail.isEmpty() ? fault->message.faultString.orEmpty() : detail);
     };

@@ -16,7 +16,8 @@ QString nameOf(LineOperation operation);
 /// The return of a sent dish in the varnel context, where the server posts whatever negative line it is given. So the
 /// handheld checks the quantity itself, and that the bill is still open.
 struct VarnelReturn {
-    /// At most one of them is called, and none when the bill's state cannot be read: the fault router shows that.
+    /// At most one of them is called, and none when the bill's state cannot be read, or the connection or the
+    /// session fails: the fault router shows that.
     struct Outcome {
         Callback<> returned;
         Callback<QString> billNotOpen; ///< With the message to show. Nothing was sent.
