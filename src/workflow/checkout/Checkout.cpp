@@ -14,7 +14,6 @@ namespace zebo {
 namespace {
 
 constexpr auto PaidByScan = "10000000000000000000";
-constexpr auto Posted = "0";
 
 Text refusalOf(const PosMasterDto &bill)
 {
@@ -64,10 +63,10 @@ void Checkout::postToRoom(const std::optional<FoGuest> &guest)
     request->set_info2(u"%1[%2]"_s.arg(guest->guestName.orEmpty(), guest->roomNum));
     request->set_masterId(guest->guestNum);
     const auto answered = [this](const Text &reply) {
-        if (reply == Posted)
-            m_listener.settled();
+        if (const Text refusal = postingRefusal(reply); refusal.isPresent())
+            m_listener.warn(refusal, {});
         else
-            m_listener.warn(reply, {});
+            m_listener.settled();
     };
     PosMasterFacade::simphonyCheckOutByRoom(filledHead(), request, guest->hotelId, guest->guestName, guest->guestNum,
                                             guest->roomNum, {m_lifetime, answered}, reloadWhenInDoubt());

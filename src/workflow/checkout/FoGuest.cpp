@@ -7,6 +7,8 @@ namespace zebo {
 
 namespace {
 
+constexpr auto Posted = "0";
+
 FoGuest guestOf(const amf::Value &row, const QString &searchText)
 {
     return {
@@ -31,6 +33,13 @@ void findGuests(const QString &text, Callback<QList<FoGuest>> found)
             guests.append(guestOf(row, text));
         found(guests);
     });
+}
+
+Text postingRefusal(const Text &reply)
+{
+    if (reply == Posted)
+        return {};
+    return StringUtils::hasText(reply) ? reply : Text("挂账未成功，服务器未说明原因");
 }
 
 } // namespace zebo

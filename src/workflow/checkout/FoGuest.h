@@ -20,4 +20,7 @@ struct FoGuest {
 /// Asks the server for the guests in the house that a text finds.
 void findGuests(const QString &text, Callback<QList<FoGuest>> found);
 
+/// What the waiter is told of the reply to a posting, which is never blank; absent when the bill is settled.
+Text postingRefusal(const Text &reply);
+
 } // namespace zebo

@@ -2,6 +2,7 @@
 #include "record/dto/PosMasterDto.h"
 #include "support/Test.h"
 #include "workflow/checkout/CheckoutSummary.h"
+#include "workflow/checkout/FoGuest.h"
 #include "workflow/checkout/Refund.h"
 #include "workflow/checkout/UnknownOutcome.h"
 
@@ -50,6 +51,16 @@ TEST(CheckoutRules, OnlyARefusalOrAnUnsentRequestProvesThatNoMoneyMoved)
     };
     for (const auto &[fault, isUnknown] : cases)
         EXPECT_EQ(isOutcomeUnknown(fault), isUnknown) << testing::PrintToString(fault.faultCode);
+}
+
+TEST(CheckoutRules, OnlyAZeroSettlesAPostingAndNoRefusalIsBlank)
+{
+    const Text noReason = "挂账未成功，服务器未说明原因";
+    const std::pair<Text, Text> cases[] = {
+        {"0", {}}, {"0,房号有误", "0,房号有误"}, {"", noReason}, {" ", noReason}, {{}, noReason},
+    };
+    for (const auto &[reply, refusal] : cases)
+        EXPECT_EQ(postingRefusal(reply), refusal) << testing::PrintToString(reply);
 }
 
 TEST(CheckoutRules, OnlyAFirstPaymentByScanWithSomethingLeftIsRefunded)
