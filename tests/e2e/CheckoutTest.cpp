@@ -125,7 +125,7 @@ TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
     waiter.tap("3");
     waiter.scanCode(sandbox::WeChatCode);
     hotel.failNext(ScanCall, Failure::DropAfterWork);
-    waiter.tap("确定");
+    waiter.doubleTap("确定", 150ms);
     waiter.screenshot("checkout-unknown");
     EXPECT_THAT(waiter.answer(), HasText("结账结果未知"));
 

@@ -85,7 +85,8 @@ TEST_F(Refund, AfterALostReplyTheWaiterIsToldAndSeesWhatIsLeft)
 {
     prepareRefund("30");
     hotel.failNext(RefundCall, Failure::DropAfterWork);
-    waiter.tap("确定");
+    // The second tap falls on the warning's own button.
+    waiter.doubleTap("确定", 150ms);
 
     EXPECT_THAT(waiter.answer(), HasText("退款结果未知"));
     EXPECT_EQ(waiter.popUp(), "");
