@@ -195,7 +195,7 @@ TEST_F(Menu, ASaveWhoseAnswerIsLostIsToldAndNotRepeated)
     EXPECT_THAT(summary(pending()), ElementsAre("米饭 1 3.00"));
 
     tapEach({"返回", "是"});
-    EXPECT_TRUE(sees("米饭")) << "the bill that the waiter was told to check";
+    EXPECT_EQ(rows().size(), hotel.billAt("6").sent.size() + 1) << "the bill that the waiter was told to check";
 }
 
 TEST_F(Menu, LeavingAsksAndNothingReachesTheNextBill)
