@@ -1,5 +1,7 @@
 #include "ui/toolkit/Image.h"
 
+#include <QPainter>
+#include <QStyle>
 #include <QUrl>
 
 namespace zebo {
@@ -30,11 +32,9 @@ void Image::paint(QPainter &painter)
     if (m_picture.isNull() || shown.isEmpty())
         return;
     // Scaled once and kept: the painter's own scaling is coarser, and a background is repainted at every key.
-    if (const QSize pixels = shown * devicePixelRatio(); m_scaled.size() != pixels) {
+    if (const QSize pixels = shown * devicePixelRatio(); m_scaled.size() != pixels)
         m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(devicePixelRatio());
-    }
-    Style::drawPicture(painter, rect(), m_scaled);
+    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect()), m_scaled);
 }
 
 } // namespace zebo

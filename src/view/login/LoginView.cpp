@@ -31,9 +31,10 @@ constexpr QColor WaitingColor = rgb(0x9DB5D8);
 /// A picture that is shown at its own size has twice the pixels of that size.
 QPixmap pictureFile(const QString &name)
 {
-    QPixmap picture(Assets::getFile(name).orEmpty());
+    // By way of an image that nothing shares: a pixmap read from a file copies its pixels at each of these steps.
+    QImage picture(Assets::getFile(name).orEmpty());
     picture.setDevicePixelRatio(2);
-    return picture;
+    return QPixmap::fromImage(std::move(picture));
 }
 
 TextInputWithPrompt *field(const QString &name)
