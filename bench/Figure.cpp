@@ -29,8 +29,9 @@ void compare(benchmark::State &state, const Comparison &comparison)
     report(state, value, floor, comparison.limit);
 }
 
-void report(benchmark::State &state, double value, double floor, double limit)
+void report(benchmark::State &state, double value, double floor, double limit, const char *unit)
 {
+    state.SetLabel(unit);
     state.counters["value"] = value;
     state.counters["floor"] = floor;
     state.counters["ratio"] = value / floor;

@@ -27,11 +27,13 @@ struct Comparison {
 /// Runs work and floor in turns, once in each round, and reports the best time of each.
 void compare(benchmark::State &state, const Comparison &comparison);
 
-/// Reports a value and its floor, in milliseconds, that the benchmark has measured in its own loop over the state.
-void report(benchmark::State &state, double value, double floor, double limit);
+/// Reports a value and its floor that the benchmark has measured in its own loop over the state.
+void report(benchmark::State &state, double value, double floor, double limit, const char *unit = "ms");
 
 inline constexpr int Rounds = 9;
 
 } // namespace zebo::bench
 
-#define FIGURE(function, name) BENCHMARK(function)->Name(name)->Iterations(::zebo::bench::Rounds)
+#define FIGURE(function, name) SLOW_FIGURE(function, name, ::zebo::bench::Rounds)
+/// For a figure that takes too long for the usual number of rounds.
+#define SLOW_FIGURE(function, name, rounds) BENCHMARK(function)->Name(name)->Iterations(rounds)

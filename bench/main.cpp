@@ -1,7 +1,6 @@
 // Prints every figure as one table, or with --json as a list of {name, value, floor, ratio, limit}.
 // Google Benchmark's own options apply, such as --benchmark_filter=decode.
 
-#include "base/Text.h"
 #include "support/Environment.h"
 
 #include <QApplication>
@@ -17,6 +16,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+struct Figure {
+    std::string name;
+    std::string unit;
+    double value, floor, ratio, limit;
+};
+
 class FigureCollector final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context &) override { return true; }
@@ -24,48 +29,56 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (!run.counters.contains("ratio")) {
-                std::fprintf(stderr, "No figure from \"%s\"\n", run.run_name.function_name.c_str());
-                isComplete = false;
-                continue;
-            }
-            QJsonObject figure{{u"name"_s, QString::fromStdString(run.run_name.function_name)}};
-            for (const char *key : {"value", "floor", "ratio", "limit"})
-                figure.insert(QLatin1StringView(key), run.counters.at(key).value);
-            figures.append(figure);
+            const std::string &name = run.run_name.function_name;
+            if (!run.counters.contains("ratio"))
+                throw std::runtime_error("No figure from \"" + name + '"');
+            const benchmark::UserCounters &counters = run.counters;
+            figures.push_back({name, run.report_label, counters.at("value"), counters.at("floor"), counters.at("ratio"),
+                               counters.at("limit")});
         }
     }
 
-    QJsonArray figures;
-    bool isComplete = true;
+    std::vector<Figure> figures;
 };
 
-void printTable(const QJsonArray &figures)
+void printTable(const std::vector<Figure> &figures)
 {
-    std::printf("%10s %10s %7s %7s\n", "value ms", "floor ms", "ratio", "limit");
-    for (const QJsonValue &figure : figures) {
-        const double ratio = figure[u"ratio"].toDouble();
-        const double limit = figure[u"limit"].toDouble();
-        std::printf("%10.3f %10.3f %7.2f %7.2f  %-4s  %s\n", figure[u"value"].toDouble(), figure[u"floor"].toDouble(),
-                    ratio, limit, ratio <= limit ? "ok" : "OVER", qUtf8Printable(figure[u"name"].toString()));
+    std::printf("%10s %10s %4s %7s %7s\n", "value", "floor", "unit", "ratio", "limit");
+    for (const auto &[name, unit, value, floor, ratio, limit] : figures)
+        std::printf("%10.2f %10.2f %4s %7.2f %7.2f  %-4s  %s\n", value, floor, unit.c_str(), ratio, limit,
+                    ratio <= limit ? "ok" : "OVER", name.c_str());
+}
+
+void printJson(const std::vector<Figure> &figures)
+{
+    QJsonArray list;
+    for (const Figure &figure : figures) {
+        list.append(QJsonObject{{u"name"_s, QString::fromStdString(figure.name)},
+                                {u"value"_s, figure.value},
+                                {u"floor"_s, figure.floor},
+                                {u"ratio"_s, figure.ratio},
+                                {u"limit"_s, figure.limit}});
     }
+    std::fputs(QJsonDocument(list).toJson().constData(), stdout);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    const zebo::test::Environment environment;
-    const QApplication application(argc, argv);
+    try {
+        benchmark::Initialize(&argc, argv);
+        const zebo::test::Environment environment;
+        const QApplication application(argc, argv);
 
-    FigureCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    if (QApplication::arguments().contains(u"--json"))
-        std::fputs(QJsonDocument(collector.figures).toJson().constData(), stdout);
-    else
-        printTable(collector.figures);
-    return collector.isComplete ? EXIT_SUCCESS : EXIT_FAILURE;
+        FigureCollector collector;
+        if (benchmark::RunSpecifiedBenchmarks(&collector) == 0)
+            return EXIT_FAILURE;
+        benchmark::Shutdown();
+        QApplication::arguments().contains(u"--json") ? printJson(collector.figures) : printTable(collector.figures);
+        return EXIT_SUCCESS;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zebo-bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }
