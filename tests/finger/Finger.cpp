@@ -206,7 +206,11 @@ QAccessibleInterface *Finger::find(const QString &name)
 
 QRect Finger::rectOf(const QString &name)
 {
-    return reveal(get(name));
+    const QRect area = reveal(get(name));
+    // Whoever means to tap a pop-up has read it first.
+    if (Stage::current().isSecondTapOnPopUp(area.center()))
+        m_clock.advance(Stage::SecondTapTime);
+    return area;
 }
 
 QString Finger::valueOf(const QString &name)

@@ -155,6 +155,20 @@ TEST_F(PopUps, TheSecondHalfOfADoubleTapDoesNotAnswerTheQuestionThatTheFirstRais
     EXPECT_THAT(stage.popUps(), IsEmpty());
 }
 
+TEST_F(PopUps, ASlowSecondTapDoesNotCloseTheFailureOfTheFirstUnread)
+{
+    askYesNo(u"送单?"_s, [] { Clock::after(50ms, [] { AlertForError::show("发送失败"); }); });
+    const QPoint spot = finger.rectOf("是").center();
+    finger.tapAt(spot);
+    clock.advance(450ms);
+    finger.tapAt(spot + QPoint(25, 10));
+    EXPECT_THAT(finger.popUpTexts(), Contains("发送失败"));
+
+    clock.advance(200ms);
+    finger.tapAt(spot);
+    EXPECT_THAT(stage.popUps(), IsEmpty());
+}
+
 TEST_F(PopUps, FollowTheWindowAndStayAboveOverlays)
 {
     AlertWithIcon *box = AlertForOk::show("成功");

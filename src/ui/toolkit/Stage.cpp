@@ -13,6 +13,7 @@ namespace zebo {
 namespace {
 
 constexpr QMargins PopUpMargins{10, 20, 10, 20};
+constexpr int SecondTapReach = 80; // About a fingertip.
 
 Stage *currentStage = nullptr;
 
@@ -180,6 +181,13 @@ QList<QWidget *> Stage::popUps() const
     return shown;
 }
 
+bool Stage::isSecondTapOnPopUp(const QPoint &spot) const
+{
+    return m_lastPress.layerSince && holds(m_lastPress.layerSince, childAt(spot))
+           && Clock::elapsed() < m_lastPress.time + SecondTapTime
+           && (spot - m_lastPress.spot).manhattanLength() <= SecondTapReach;
+}
+
 void Stage::addLayer(QWidget *popUp, const PopUpOptions &options, bool isOverlay)
 {
     removePopUp(popUp);
@@ -190,6 +198,7 @@ void Stage::addLayer(QWidget *popUp, const PopUpOptions &options, bool isOverlay
     });
     layer->place();
     layer->show();
+    m_lastPress.layerSince = layer;
 
     const auto above =
         std::ranges::find_if(m_layers, [&](const Layer *other) { return isOverlay && !other->isOverlay; });
@@ -275,10 +284,12 @@ void Stage::resizeEvent(QResizeEvent *)
 bool Stage::admits(QWidget *target, const QEvent &event)
 {
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
-        QWidget *underFinger = childAt(target->mapTo(this, static_cast<const QMouseEvent &>(event).pos()));
+        const QPoint spot = target->mapTo(this, static_cast<const QMouseEvent &>(event).pos());
+        if (isSecondTapOnPopUp(spot))
+            return false;
         if (event.type() == QEvent::MouseButtonPress)
-            m_firstTapped = underFinger;
-        else if (underFinger != m_firstTapped)
+            m_lastPress = {spot, Clock::elapsed(), childAt(spot)};
+        else if (childAt(spot) != m_lastPress.underFinger)
             return false;
     }
     return !isCovered(target) && !(event.isPointerEvent() && isInSlide(target));

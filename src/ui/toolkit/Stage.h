@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "ui/toolkit/Control.h"
 
 namespace zebo {
@@ -21,12 +22,13 @@ struct PopUpOptions {
 ///
 /// From the moment an overlay or pop-up is added, no tap, touch or key reaches what lies beneath it, not even the end
 /// of a press that began before. The second half of a double tap is dropped when the first changed what lies under
-/// the finger.
+/// the finger; and a slower or less exact one still cannot close, unread, a pop-up that came up after the first.
 class Stage : public Control {
     Q_OBJECT
 
 public:
     static constexpr QSize DesktopSize{640, 960};
+    static constexpr milliseconds SecondTapTime = 600ms;
 
     Stage();
     ~Stage() override;
@@ -48,6 +50,8 @@ public:
 
     /// The overlays and pop-ups that show, from the lowest to the topmost.
     QList<QWidget *> popUps() const;
+    /// Whether a tap there would now be taken for the second of two that has fallen on a new pop-up, and dropped.
+    bool isSecondTapOnPopUp(const QPoint &spot) const;
 
 signals:
     /// An overlay or pop-up was removed, by code or by a tap outside it.
@@ -60,6 +64,13 @@ protected:
 private:
     class Layer;
 
+    struct Press {
+        QPoint spot;
+        milliseconds time = -SecondTapTime;
+        QPointer<QWidget> underFinger;
+        QPointer<QWidget> layerSince; ///< The latest that was added after the press.
+    };
+
     void addLayer(QWidget *popUp, const PopUpOptions &options, bool isOverlay);
     void removeLayer(Layer *layer);
     bool admits(QWidget *target, const QEvent &event);
@@ -67,7 +78,7 @@ private:
 
     QPointer<QWidget> m_content;
     QList<Layer *> m_layers;
-    QPointer<QWidget> m_firstTapped; // What lay under the finger at the last press.
+    Press m_lastPress;
 };
 
 } // namespace zebo

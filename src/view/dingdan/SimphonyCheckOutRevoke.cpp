@@ -1,6 +1,5 @@
 #include "view/dingdan/SimphonyCheckOutRevoke.h"
 
-#include "base/Clock.h"
 #include "record/entity/PosAccount.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "ui/component/Alert.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int NoteFontSize = 20;
 constexpr auto WarningTitle = "提示信息";
-constexpr milliseconds SecondTapTime = 700ms;
 
 } // namespace
 
@@ -80,11 +78,8 @@ void SimphonyCheckOutRevoke::refunded()
 void SimphonyCheckOutRevoke::inDoubt()
 {
     remove();
-    auto *warning = AlertForWarn::show("退款结果未知，可能已经退款。请核对付款金额，不要重复退款", WarningTitle,
-                                       AlertWithIcon::OK, nullptr, callBackFunc);
-    // Its button lies where "确定" was: closed unread by a second tap, the doubt would look like a refund made.
-    warning->setEnabled(false);
-    Clock::after(SecondTapTime, {warning, [warning] { warning->setEnabled(true); }});
+    AlertForWarn::show("退款结果未知，可能已经退款。请核对付款金额，不要重复退款", WarningTitle, AlertWithIcon::OK,
+                       nullptr, callBackFunc);
 }
 
 void SimphonyCheckOutRevoke::remove()
