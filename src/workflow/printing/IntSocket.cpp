@@ -1,6 +1,5 @@
 #include "workflow/printing/IntSocket.h"
 
-#include "base/Clock.h"
 #include "base/Text.h"
 
 #include <QNetworkProxy>
@@ -22,7 +21,7 @@ IntSocket::IntSocket(QString interfaceCode, QObject *parent)
     listen(this, &IntSocket::errorOccurred, this, &IntSocket::handleError);
     listen(this, &IntSocket::connected, this, [this] {
         m_hasConnected = true;
-        m_connecting.renew();
+        m_deadline.renew();
     });
 }
 
@@ -34,13 +33,14 @@ IntSocket::~IntSocket()
 
 void IntSocket::connectToServer(const QString &host, quint16 port)
 {
-    Clock::after(ConnectTimeout, {m_connecting, [this] { fail(Failure::Io); }});
+    Clock::after(ConnectTimeout, {m_deadline, [this] { fail(Failure::Io); }});
     connectToHost(host, port);
 }
 
 void IntSocket::writeCommand(const QString &message)
 {
-    ++m_repliesDue;
+    if (++m_repliesDue == 1)
+        awaitReplies();
     if (!isConnected() || write(buildFrame(handler + u'|' + message)) < 0)
         return fail(Failure::Io);
     flush();
@@ -52,11 +52,19 @@ void IntSocket::writeClose()
     flush();
 }
 
+void IntSocket::awaitReplies()
+{
+    m_deadline.renew();
+    if (m_repliesDue > 0 && replyTimeout)
+        Clock::after(*replyTimeout, {m_deadline, [this] { fail(Failure::Io); }});
+}
+
 void IntSocket::readReplies()
 {
     for (const QString &message : m_reader.read(readAll())) {
         if (message.section(u'|', 0, 0) == handler) {
             m_repliesDue = std::max(m_repliesDue - 1, 0);
+            awaitReplies();
             emit replyReceived(message);
         }
     }
@@ -72,7 +80,7 @@ void IntSocket::fail(Failure failure)
 {
     if (std::exchange(m_hasFailed, true))
         return;
-    m_connecting.renew();
+    m_deadline.renew();
     abort();
     emit failed(failure);
 }

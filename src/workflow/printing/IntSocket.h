@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Callback.h"
+#include "base/Clock.h"
 #include "workflow/printing/Frames.h"
 
 #include <QTcpSocket>
@@ -20,6 +20,9 @@ public:
     /// The interface code that the socket serves.
     const QString handler;
 
+    /// When set, a server that owes a reply and gives none for this long has failed.
+    std::optional<milliseconds> replyTimeout;
+
     /// Ends in `connected` or, after five seconds at most, in `failed`.
     void connectToServer(const QString &host, quint16 port);
     bool isConnected() const { return state() == ConnectedState; }
@@ -31,17 +34,18 @@ public:
 
 signals:
     void replyReceived(const QString &message);
-    /// The connection could not be made, or was lost with a command unanswered; at most once. A server that hangs up
-    /// after answering everything is no failure.
+    /// The connection could not be made, or was lost or timed out with a command unanswered; at most once. A server
+    /// that hangs up after answering everything is no failure.
     void failed(zebo::IntSocket::Failure failure);
 
 private:
+    void awaitReplies();
     void readReplies();
     void handleError(SocketError error);
     void fail(Failure failure);
 
     FrameReader m_reader;
-    Lifetime m_connecting;
+    Lifetime m_deadline; // Of the connection, and then of the next reply.
     int m_repliesDue = 0;
     bool m_hasConnected = false;
     bool m_hasFailed = false;

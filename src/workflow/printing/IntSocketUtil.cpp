@@ -17,6 +17,8 @@ QHash<QString, QPointer<IntSocket>> IntSocketUtil::intMap;
 namespace {
 
 constexpr milliseconds PauseBetweenCommands = 100ms;
+/// Silence must not pass for a printed bill. The other servers may wait for a card, for as long as that takes.
+constexpr milliseconds PrintReplyTimeout = 30s;
 constexpr quint16 DefaultPort = 20189;
 /// As a setting it selects the configuration's host; where there is none it stays, and names no server.
 const QString ConfiguredHost = u"config"_s;
@@ -97,6 +99,8 @@ void connectAndWrite(const QString &address, const Command &command)
 {
     const auto [host, port] = hostAndPortOf(address);
     auto *socket = new IntSocket(command.code, QCoreApplication::instance());
+    if (command.code == IntSocketUtil::PRINT)
+        socket->replyTimeout = PrintReplyTimeout;
     if (const QPointer<IntSocket> replaced = std::exchange(IntSocketUtil::intMap[address], socket)) {
         replaced->abort();
         replaced->deleteLater();

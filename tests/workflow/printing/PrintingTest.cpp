@@ -120,7 +120,7 @@ TEST_F(PrintingTest, CommandsShareAConnectionAndLeaveAHundredMillisecondsApart)
     EXPECT_EQ(printServer.connections.size(), 1);
 
     clock.advance(100ms);
-    EXPECT_EQ(clock.nextDue(), std::nullopt);
+    EXPECT_GT(clock.nextDue(), 100ms) << "The queue rests; only the wait for the replies is left.";
     InterfaceServer another;
     setPrintServer(another.address());
     IntSocketUtil::printFile("c");
@@ -134,6 +134,22 @@ TEST_F(PrintingTest, EveryErrorReplyIsShownWhenItArrives)
     printServer.connections[0]->write("C11:107|SUCCESSC10:206|FAIL|xC11:107|FAIL|缺纸C8:107|BUSY");
     ASSERT_TRUE(waitForWarnings(2));
     EXPECT_THAT(warnings, ElementsAre("打印出错 缺纸", "打印出错 BUSY"));
+}
+
+TEST_F(PrintingTest, SilenceIsAFailureOnlyWhileAReplyIsDue)
+{
+    IntSocketUtil::printFile("a");
+    printServer.nextFrame();
+    printServer.connections[0]->write("C11:107|FAIL|卡纸");
+    ASSERT_TRUE(waitForWarnings(1));
+    clock.advance(1h);
+
+    IntSocketUtil::printFile("b");
+    printServer.nextFrame();
+    clock.advance(29s);
+    EXPECT_THAT(warnings, SizeIs(1));
+    clock.advance(1s);
+    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", unreachableWarning()));
 }
 
 TEST_F(PrintingTest, HangingUpIsAFailureOnlyBeforeTheAnswerAndLeavesNothingBehind)
