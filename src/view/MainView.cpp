@@ -4,9 +4,11 @@
 #include "base/EventLocator.h"
 #include "base/EventTypes.h"
 #include "record/RpcClassAliasUtil.h"
+#include "session/AppUtil.h"
 #include "ui/component/Alert.h"
 #include "ui/component/CusAlertCore.h"
 #include "view/ViewUtil.h"
+#include "view/login/LoginView.h"
 #include "workflow/login/Reconnect.h"
 
 namespace zebo {
@@ -27,9 +29,14 @@ MainView::~MainView()
 void MainView::offerReconnect()
 {
     consoleLine(u"session失效"_s);
-    const auto confirmed = [this] {
-        reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, u"提示"_s); },
-                  {this, [](const QString &fault) { AlertForWarn::show(fault); }});
+    const auto failed = [this](const QString &fault) {
+        // Only a new login helps now, and the screens between the login and the home screen have no way back.
+        if (!AppUtil::isLogined)
+            popView<LoginView>();
+        AlertForWarn::show(fault);
+    };
+    const auto confirmed = [this, failed] {
+        reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, u"提示"_s); }, {this, failed});
     };
     AlertForWarn::show(u"Session失效，请重新发起连接"_s, u"提示"_s, AlertWithIcon::OK, nullptr, {this, confirmed});
 }

@@ -67,6 +67,20 @@ TEST(Application, AfterAFailedReconnectNothingIsSentUntilTheNextLogin)
     waiter.openTable("8");
 }
 
+TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)
+{
+    Waiter waiter;
+    waiter.tryLogIn();
+    waiter.hotel.expireSessions();
+    waiter.hotel.failNext("resetSession", Failure::ServerFault);
+    waiter.tap("中班");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
 TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)
 {
     Waiter waiter;
