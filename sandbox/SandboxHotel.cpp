@@ -150,6 +150,11 @@ void SandboxHotel::holdNext(const QString &operation, int nth)
     m_parts->switchboard.arm(operation, nth, Switchboard::Hold{});
 }
 
+void SandboxHotel::disarm()
+{
+    m_parts->switchboard.disarm();
+}
+
 void SandboxHotel::release()
 {
     m_parts->switchboard.release();

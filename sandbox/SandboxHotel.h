@@ -107,9 +107,11 @@ public:
     void delayNext(const QString &operation, milliseconds delay, int nth = 1);
     /// Does the work at once and answers at `release`.
     void holdNext(const QString &operation, int nth = 1);
+    /// Forgets the switches that have not acted yet.
+    void disarm();
     /// Sends every held and delayed answer now.
     void release();
-    /// How many requests are delayed, held or met with silence while their senders still wait.
+    /// How many HTTP requests are delayed, held or met with silence while their senders still wait.
     int heldCount() const;
 
     // Changes on the server's side

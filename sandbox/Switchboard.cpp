@@ -68,7 +68,10 @@ void Switchboard::release()
 
 int Switchboard::heldCount() const
 {
-    return int(std::ranges::count_if(m_held, [](const auto &held) { return senderWaits(held->exchange); }));
+    const auto waitsForPage = [](const auto &held) {
+        return senderWaits(held->exchange) && !held->exchange.call.context.isEmpty();
+    };
+    return int(std::ranges::count_if(m_held, waitsForPage));
 }
 
 std::optional<Switchboard::Trouble> Switchboard::troubleFor(const Call &call)

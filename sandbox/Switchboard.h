@@ -41,6 +41,7 @@ public:
     void clearCalls() { m_calls.clear(); }
 
     void arm(const QString &operation, int nth, Trouble trouble);
+    void disarm() { m_switches.clear(); }
     void release();
     int heldCount() const;
 

@@ -116,8 +116,7 @@ void Finger::tap(const QString &row, const QString &part)
 
 void Finger::doubleTap(const QString &name)
 {
-    QTest::mouseDClick(window(), Qt::LeftButton, {}, rectOf(name).center());
-    settle();
+    doubleTapAt(rectOf(name).center());
 }
 
 void Finger::type(const QString &name, const QString &text)
@@ -162,6 +161,12 @@ void Finger::swipe(int offset)
 void Finger::tapAt(const QPoint &point)
 {
     QTest::mouseClick(window(), Qt::LeftButton, {}, point);
+    settle();
+}
+
+void Finger::doubleTapAt(const QPoint &point)
+{
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
     settle();
 }
 
@@ -248,6 +253,32 @@ QStringList Finger::rows(const QString &row)
     return names;
 }
 
+QList<Finger::Spot> Finger::spots()
+{
+    settle();
+    QList<Spot> inView;
+    const auto add = [&](const QAccessibleInterface *control, const QRect &frame) {
+        const QRect area = onStage(control) & frame & Stage::current().rect();
+        if (!area.isEmpty())
+            inView.append({nameOf(control), control->text(QAccessible::Value), control->role(), area});
+        return !area.isEmpty();
+    };
+    const Controls controls = layers().last();
+    for (const QAccessibleInterface *control : controls) {
+        const QRect frame = onStage(isCell(control) ? control->parent() : control);
+        if (add(control, frame) && isCell(control)) {
+            for (int index = 0; index < control->childCount(); ++index)
+                add(control->child(index), frame);
+        }
+    }
+    return inView;
+}
+
+bool Finger::isSliding() const
+{
+    return std::ranges::any_of(Stage::current().findChildren<ViewNavigator *>(), &ViewNavigator::isSliding);
+}
+
 void Finger::settle()
 {
     m_clock.advance(0ms);
@@ -260,7 +291,7 @@ void Finger::settle()
 void Finger::finishSlides()
 {
     settle();
-    while (std::ranges::any_of(Stage::current().findChildren<ViewNavigator *>(), &ViewNavigator::isSliding)) {
+    while (isSliding()) {
         m_clock.advance(m_clock.nextDue().value());
         settle();
     }

@@ -17,6 +17,14 @@ namespace zebo::test {
 /// an error that lists what is visible.
 class Finger {
 public:
+    /// A control, row or part of a row, as it lies on the stage.
+    struct Spot {
+        QString name;
+        QString value;
+        QAccessible::Role role;
+        QRect area; ///< What shows of it.
+    };
+
     /// Shows the current stage and makes it the active window.
     explicit Finger(ManualClock &clock);
 
@@ -37,6 +45,7 @@ public:
 
     /// These take points of the stage, and do not wait for slides.
     void tapAt(const QPoint &point);
+    void doubleTapAt(const QPoint &point);
     void press(const QPoint &point);
     void moveTo(const QPoint &point);
     void release(const QPoint &point);
@@ -58,6 +67,9 @@ public:
     QStringList popUpTexts();
     /// The names of all rows of the list that holds the row, or without a name of the largest list.
     QStringList rows(const QString &row = {});
+    /// All that is in view of the topmost pop-up, or without one of the screen. It does not wait for slides.
+    QList<Spot> spots();
+    bool isSliding() const;
 
     /// Lets the commit pass, layouts and paints happen, without advancing the clock.
     void settle();

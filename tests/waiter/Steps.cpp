@@ -71,7 +71,9 @@ void Waiter::scanCode(const QString &code, const QString &method)
 {
     holdUpCode(code);
     tap("结账");
-    tap(method);
+    finger.tap(method);
+    onSight(); // The camera's picture, which is gone once the code is read.
+    wait();
 }
 
 void Waiter::payByScan(const QString &code, const QString &method)

@@ -116,7 +116,7 @@ void Waiter::wait()
         } else {
             finger.settle();
             if (!isReplyComing() && !isPausing())
-                return;
+                return onSight();
         }
     }
 }

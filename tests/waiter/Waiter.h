@@ -57,6 +57,8 @@ public:
     void wait(milliseconds time);
     /// For what `wait` cannot see coming, such as the print server's answer. Throws when it does not come true.
     void waitFor(const std::function<bool()> &condition);
+    /// Lets the replies arrive that the hotel does not hold back, while the clock stands still.
+    void awaitReplies();
 
     // Eyes
 
@@ -91,6 +93,9 @@ public:
     /// From an order through the scan checkout to the table map.
     void payByScan(const QString &code = sandbox::WeChatCode, const QString &method = u"微信扫码支付"_s);
 
+    /// Is called whenever there is something to see: at the end of each `wait`. What it throws ends the step.
+    Callback<> onSight;
+
     ManualClock clock;
     sandbox::SandboxHotel hotel;
     const std::unique_ptr<ZeboForMobile> app;
@@ -99,7 +104,6 @@ public:
 private:
     /// Whether a request is under way that the hotel does not hold back.
     bool isReplyComing() const;
-    void awaitReplies();
 };
 
 } // namespace zebo::test
