@@ -246,6 +246,7 @@ void RandomWaiter::pause()
         note(u"hurry on after %1 ms"_s.arg(time.count()));
         return pass(time);
     }
+    pass(Stage::SecondTapTime);
     m_waiter.wait();
     if (m_waiter.hotel.heldCount() > 0 && chance(60)) {
         note(u"what was held is answered or times out"_s);

@@ -86,6 +86,7 @@ void findWayHome(Waiter &waiter)
 {
     for (int step = 0; step < LongestWayHome; ++step) {
         waiter.hotel.release();
+        waiter.wait(Stage::SecondTapTime);
         letTimePass(waiter, LongestTimeOut, [&] { return !isBusy(waiter) && waiter.hotel.heldCount() == 0; });
         if (isBusy(waiter))
             break;
