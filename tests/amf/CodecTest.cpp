@@ -139,9 +139,9 @@ TEST(Amf3, RefusesBadInput)
         {arrayOf(1000) + longText + hex("06 00").repeated(999), "too large"},
         {arrayOf(1000) + longName + hex("0a 01 01").repeated(999), "too large"},
         // Huge only as records with all their fields, and as plain decimal texts.
-        {arrayOf(1000) + arrayOf(500) + hex("0a 03 0350") + hex("0a 01").repeated(499) + referenceTo(1).repeated(999),
+        {arrayOf(2000) + arrayOf(500) + hex("0a 03 0350") + hex("0a 01").repeated(499) + referenceTo(1).repeated(1999),
          "too large"},
-        {arrayOf(1000) + arrayOf(500) + amf::encode(1e308).repeated(500) + referenceTo(1).repeated(999), "too large"},
+        {arrayOf(2000) + arrayOf(500) + amf::encode(1e308).repeated(500) + referenceTo(1).repeated(1999), "too large"},
         // Every level claims all of the remaining bytes as its items.
         {arrayOf(1 << 20).repeated(20) + QByteArray(1 << 20, 1), "too large"},
     };
