@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Text.h"
+#include "platform/WebAddress.h"
 
 #include <QDesktopServices>
 
@@ -11,17 +12,12 @@ namespace {
 
 std::function<void(const QUrl &)> otherOpener;
 
-bool isWebPage(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
-
 } // namespace
 
 void open(const QString &link)
 {
     const QUrl url(link.trimmed());
-    if (!isWebPage(url))
+    if (!WebAddress::isHttp(url))
         consoleLine(u"Not a web page, so not opened: "_s + link);
     else if (otherOpener)
         otherOpener(url);

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/HttpConnections.h"
+#include "platform/WebAddress.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,11 +17,6 @@ constexpr int MaxRedirects = 10;
 
 milliseconds currentIdleTimeout = 30s;
 int transferCount = 0;
-
-bool isHttp(const QUrl &url)
-{
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
-}
 
 /// The body of a POST. Qt silently sends a request again whenever it can rewind the body; this one it cannot.
 ///
@@ -105,7 +101,7 @@ private:
 
 void Transfer::start(const Bytes &body)
 {
-    if (!isHttp(m_url)) {
+    if (!WebAddress::isHttp(m_url)) {
         const auto refuse = [this] { catchUncaught([this] { fail({Reason::NotSent, u"Not an HTTP address"_s}); }); };
         QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
         return;
@@ -203,7 +199,7 @@ bool Transfer::followRedirect()
     const QVariant location = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
     const QUrl target = m_url.resolved(location.toUrl());
     const bool leavesTls = m_url.scheme() == u"https" && target.scheme() != u"https";
-    if (!location.isValid() || m_redirectsLeft == 0 || !isHttp(target) || leavesTls)
+    if (!location.isValid() || m_redirectsLeft == 0 || !WebAddress::isHttp(target) || leavesTls)
         return false;
 
     --m_redirectsLeft;

@@ -78,19 +78,24 @@ void show(const ErrorMessage &message, const FaultEvent &event)
 void ExceptUtil::start()
 {
     if (!Service::dispatcher.hasEventListener(ServiceErrorEvent::SERVICE_ERROR))
-        Service::dispatcher.addEventListener(ServiceErrorEvent::SERVICE_ERROR, &errorMessageHandler);
+        Service::dispatcher.addEventListener(ServiceErrorEvent::SERVICE_ERROR, &serviceErrorHandler);
 }
 
-void ExceptUtil::errorMessageHandler(const ServiceErrorEvent &event)
+void ExceptUtil::serviceErrorHandler(const ServiceErrorEvent &event)
 {
-    const ErrorMessage &message = event.errorMessage;
+    errorMessageHandler(event, event.errorMessage, event.showAlert, event.faultEvent);
+}
+
+void ExceptUtil::errorMessageHandler(const ServiceErrorEvent &event, const ErrorMessage &message, bool showAlert,
+                                     const FaultEvent &faultEvent)
+{
     if (isSessionLoss(message)) {
         sessionInvalid();
     } else if (isBizDateChange(message)) {
         dispatcher.dispatchEvent({ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, u"信息提醒"_s, event, message,
                                   message.faultString, message.faultDetail});
-    } else if (event.showAlert) {
-        show(message, event.faultEvent);
+    } else if (showAlert) {
+        show(message, faultEvent);
     }
 }
 

@@ -21,7 +21,9 @@ public:
 
     /// Attaches the router to `Service::dispatcher`, once however often it is called.
     static void start();
-    static void errorMessageHandler(const ServiceErrorEvent &event);
+    /// The routing itself. Without `showAlert`, only rules 1 and 2 apply.
+    static void errorMessageHandler(const ServiceErrorEvent &event, const ErrorMessage &message, bool showAlert = false,
+                                    const FaultEvent &faultEvent = {});
 
     /// A fault callback for a caller that must tidy up or go on after a fault, and leaves the telling to the router.
     /// `tidyUp` runs first, also for a withheld call; the fault is shown even when its owner is gone.
@@ -31,6 +33,9 @@ public:
     static bool isBusinessFault(const ErrorMessage &message);
     /// Whether the router tells the waiter itself, whatever callback the caller gave: rules 1 and 2.
     static bool isAlwaysRouted(const ErrorMessage &message);
+
+private:
+    static void serviceErrorHandler(const ServiceErrorEvent &event);
 };
 
 } // namespace zebo

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Console.h"
+#include "base/DateFormat.h"
 #include "session/UserManager.h"
 
 namespace zebo {
@@ -28,7 +29,7 @@ qint64 SrcDataUtil::save(Record &value, const QString &dbName)
 
 QString SrcDataUtil::ofToday(const QString &prefix)
 {
-    return prefix + Clock::now().toLocalTime().toString(u"yyyyMMdd");
+    return prefix + DateFormat::compactDay(Clock::now());
 }
 
 } // namespace zebo

@@ -69,6 +69,7 @@ private:
     int m_gap;
 };
 
+/// A search field with a bold "搜索" button, which raises its signal at once.
 class TextInputWithSearchButton : public SearchButtonField {
     Q_OBJECT
 
@@ -85,6 +86,7 @@ protected:
     void tapAt(const QPoint &point) override;
 };
 
+/// A search field with a plain "搜索" button, set further off. No screen uses it.
 class TextInputSearchWithButton : public SearchButtonField {
     Q_OBJECT
 

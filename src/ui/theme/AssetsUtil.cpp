@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "platform/WebAddress.h"
 #include "platform/Xml.h"
 #include "ui/theme/AssetPack.h"
 
@@ -51,7 +52,7 @@ void AssetsUtil::check()
     const QString service = AppDescriptor::read().assetService;
     if (service.isEmpty())
         return;
-    m_descriptionUrl = (service.endsWith(u'/') ? service.chopped(1) : service) + u"/zebo/assetsupdate.xml"_s;
+    m_descriptionUrl = WebAddress::withClosingSlash(service) + u"zebo/assetsupdate.xml"_s;
     consoleLine(u"Checking..."_s);
     consoleLine(u"URL: "_s + m_descriptionUrl);
     available = false;

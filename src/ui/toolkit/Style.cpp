@@ -1,6 +1,7 @@
 #include "ui/toolkit/Style.h"
 
 #include "base/Text.h"
+#include "platform/Device.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -71,8 +72,7 @@ QColor Style::defaultTextColor()
 void Style::setDesignDensity(int dpi)
 {
     // On a handheld Qt has already scaled by the device's class over the base density.
-    const QString system = QSysInfo::productType();
-    if (system == u"android" || system == u"ios")
+    if (Device::current().isMobile)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(double(BaseDensity) / densityClass(dpi)));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
+#include "platform/WebAddress.h"
 #include "platform/Xml.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/ServiceForPlatform.h"
@@ -43,9 +44,10 @@ void readKeys(const XmlElement &root, std::initializer_list<Key> keys)
         key.value = textAt(root, QLatin1String(key.path));
 }
 
-QString withClosingSlash(const QString &url)
+QString baseAddress(const XmlElement &root, QStringView key)
 {
-    return url.isEmpty() || url.endsWith(u'/') ? url : url + u'/';
+    const QString address = root.childText(key);
+    return address.isEmpty() ? address : WebAddress::withClosingSlash(address);
 }
 
 std::unique_ptr<SQLConnection> &heldServerUrlConn()
@@ -78,8 +80,8 @@ void readStandardForm(const XmlElement &root)
     Config::isTrain = isTrain == u"Y" || isTrain == u"YES";
     if (const XmlElement *timeout = root.child(u"requestTimeout"))
         RemoteConn::requestTimeout = Decimal::fromText(timeout->text).toInt();
-    Config::korbPlatformURL = withClosingSlash(root.childText(u"korbPlatformURL"));
-    Config::korbServerURL = withClosingSlash(root.childText(u"korbServerURL"));
+    Config::korbPlatformURL = baseAddress(root, u"korbPlatformURL");
+    Config::korbServerURL = baseAddress(root, u"korbServerURL");
 
     const QString minSpeed = root.childText(u"minSpeed");
     if (const Decimal speed = Decimal::fromText(minSpeed); !minSpeed.isEmpty() && speed.isNumber())

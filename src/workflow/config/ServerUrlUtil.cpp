@@ -2,6 +2,7 @@
 
 #include "base/StringUtils.h"
 #include "platform/HttpClient.h"
+#include "platform/WebAddress.h"
 #include "record/Wire.h"
 #include "remote/service/RemoteConn.h"
 #include "store/db/SQLConnection.h"
@@ -20,7 +21,7 @@ constexpr milliseconds TellingTime = 1000ms;
 
 HttpRequest testPageAt(const QString &url, const QString &context)
 {
-    return LoginTestServlet::testPage(LoginTestServlet::withClosingSlash(url) + context);
+    return LoginTestServlet::testPage(WebAddress::withClosingSlash(url) + context);
 }
 
 /// `arrived` gets the speed in KB/s, rounded up, and the time taken.
@@ -182,7 +183,7 @@ void ServerUrlUtil::selectFastest()
 void ServerUrlUtil::measureAll(UrlItems items, const Callback<UrlItems> &done)
 {
     for (UrlItem &item : items) {
-        item.url = LoginTestServlet::withClosingSlash(StringUtils::trim(item.url));
+        item.url = WebAddress::withClosingSlash(StringUtils::trim(item.url));
         item.speed = 0;
     }
     measure(std::make_shared<Measuring>(Measuring{std::move(items), done}), 0);

@@ -1,6 +1,7 @@
 #include "workflow/login/LoginTestServlet.h"
 
 #include "platform/HttpClient.h"
+#include "platform/WebAddress.h"
 #include "store/SettingsLookup.h"
 #include "workflow/config/LoadConfig.h"
 
@@ -19,12 +20,7 @@ HttpRequest LoginTestServlet::testPage(const QString &contextUrl)
 
 QString LoginTestServlet::serverAddress()
 {
-    return withClosingSlash(SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL));
-}
-
-QString LoginTestServlet::withClosingSlash(const QString &address)
-{
-    return address.endsWith(u'/') ? address : address + u'/';
+    return WebAddress::withClosingSlash(SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL));
 }
 
 void LoginTestServlet::posPos()

@@ -19,7 +19,6 @@ public:
 
     /// The stored server address, ending with "/".
     static QString serverAddress();
-    static QString withClosingSlash(const QString &address);
     /// The request for the test page of a context, given as the server address followed by the context's name.
     static HttpRequest testPage(const QString &contextUrl);
 

@@ -6,10 +6,10 @@
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
+#include "platform/WebAddress.h"
+#include "remote/service/JsonText.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace zebo {
 
@@ -35,10 +35,10 @@ QString installedProfile()
 
 QString UpdateNotice::toJson() const
 {
-    QJsonObject object{{u"title"_s, title}, {u"descript"_s, descript}};
+    amf::Members members{{u"title"_s, title}, {u"descript"_s, descript}};
     if (url.isPresent())
-        object.insert(u"url", url.orEmpty());
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        members.emplace_back(u"url"_s, url);
+    return jsonText(amf::Value::object(members));
 }
 
 MySin &MySin::getInstance()
@@ -79,10 +79,10 @@ QString MySin::readInstallation()
     m_local.app = descriptor.versionNumber;
     m_id = descriptor.id;
 
-    QString service = descriptor.updateService;
-    if (service.endsWith(u'/'))
-        service.chop(1);
-    return service.isEmpty() ? QString() : u"%1/update/%2/%3/version.json"_s.arg(service, m_id, m_local.app);
+    if (descriptor.updateService.isEmpty())
+        return {};
+    return WebAddress::withClosingSlash(descriptor.updateService)
+           + u"update/%1/%2/version.json"_s.arg(m_id, m_local.app);
 }
 
 void MySin::readAnswer(const QByteArray &answer)
