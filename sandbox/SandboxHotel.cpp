@@ -92,7 +92,7 @@ SandboxHotel::SandboxHotel(const Options &options)
     Database &db = m_parts->db;
     fillMenu(db, options.dishes);
     // Listening everywhere, it cannot know under which address the handheld reaches it.
-    if (options.listenAddress != QHostAddress::AnyIPv4 && options.listenAddress != QHostAddress::AnyIPv6)
+    if (!QList<QHostAddress>{QHostAddress::AnyIPv4, QHostAddress::AnyIPv6}.contains(options.listenAddress))
         db.execute("UPDATE sys_option SET set_value = ? WHERE item = 'fserver_print'", {printAddress()});
     if (options.knowsDevice)
         db.execute("UPDATE hotel SET new_station_descript = '点菜宝'");

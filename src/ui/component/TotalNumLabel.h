@@ -9,6 +9,8 @@ class TotalNumLabel : public Label {
 public:
     explicit TotalNumLabel(const QString &text = {});
 
+    AccessibleInfo accessibleInfo() const override { return {QAccessible::Button, text()}; }
+
 protected:
     void paintSkin(QPainter &painter) override;
 };

@@ -153,7 +153,7 @@ void IntSocketUtil::registerHandler(const QString &handler, Callback<QString> fu
             return;
         remove(handler);
     }
-    replyHandlers.insert(handler, std::move(func));
+    replyHandlers[handler] = std::move(func);
 }
 
 void IntSocketUtil::remove(const QString &handler)
