@@ -51,13 +51,20 @@ ZeboForMobile::ZeboForMobile()
     listen(this, &Stage::popUpRemoved, this, &ZeboForMobile::followLink, Qt::QueuedConnection);
     setContent(new MainView);
     ViewUtil::mainView->pushView<LoginView>();
-    CommitPass::callLater({this, readConfiguration});
 }
 
 ZeboForMobile::~ZeboForMobile()
 {
     setUncaughtErrorHandler({});
     app = nullptr;
+}
+
+void ZeboForMobile::paintEvent(QPaintEvent *event)
+{
+    Stage::paintEvent(event);
+    // Reading the configuration tests the database by writing to it: the login screen does not wait for the disk.
+    if (!std::exchange(m_hasShown, true))
+        CommitPass::callLater({this, readConfiguration});
 }
 
 void ZeboForMobile::startUpdateNotice()

@@ -25,12 +25,16 @@ public:
     /// Covers the application with the camera's scan overlay. Screens reach the same through `ScanHost`.
     static void scanQRCode(Callback<QString> okHandler, Callback<> cancelHandler = {});
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void startUpdateNotice();
     void hookBusyMask();
     void followLink();
 
     std::optional<InvocationLink> m_waitingLink;
+    bool m_hasShown = false;
 };
 
 } // namespace zebo

@@ -18,6 +18,10 @@
 #include "view/more/LinkSettingView.h"
 #include "workflow/login/RememberedLogin.h"
 
+#include <QImageReader>
+
+#include <future>
+
 namespace zebo {
 
 namespace {
@@ -28,11 +32,24 @@ constexpr int ControlHeight = 68;
 constexpr int LinkHeight = 56;
 constexpr QColor WaitingColor = rgb(0x9DB5D8);
 
-/// A picture that is shown at its own size has twice the pixels of that size.
-QPixmap pictureFile(const QString &name)
+QImage decodePicture(const QString &path)
 {
-    // By way of an image that nothing shares: a pixmap read from a file copies its pixels at each of these steps.
-    QImage picture(Assets::getFile(name).orEmpty());
+    // To detect the format Qt loads every image plug-in, so that is left for a hotel's own file that is no PNG.
+    QImageReader png(path, "png");
+    png.setAutoDetectImageFormat(false);
+    return png.canRead() ? png.read() : QImage(path);
+}
+
+/// Decodes on a thread of its own: one after the other, the pictures take a quarter of the program's start.
+std::future<QImage> startDecoding(const QString &name)
+{
+    return std::async(std::launch::async, decodePicture, Assets::getFile(name).orEmpty());
+}
+
+/// A picture that is shown at its own size has twice the pixels of that size.
+QPixmap pictureOf(std::future<QImage> &decoding)
+{
+    QImage picture = decoding.get();
     picture.setDevicePixelRatio(2);
     return QPixmap::fromImage(std::move(picture));
 }
@@ -90,8 +107,10 @@ LoginView::LoginView()
 
 void LoginView::arrange()
 {
-    auto *background = new Image(pictureFile(u"loginviewbg.png"_s), Image::Scale::Stretch);
-    auto *settings = new IconButton(u"连接设置"_s, pictureFile(u"loginviewsettingicon.png"_s));
+    auto backgroundFile = startDecoding(u"loginviewbg.png"_s);
+    auto welcomeFile = startDecoding(u"welcome.png"_s);
+    auto settingsFile = startDecoding(u"loginviewsettingicon.png"_s);
+    auto *settings = new IconButton(u"连接设置"_s, pictureOf(settingsFile));
     listen(settings, &Button::clicked, this, &LoginView::openSettings);
     settings->setFixedHeight(LinkHeight);
     m_remember->setFixedHeight(LinkHeight);
@@ -100,7 +119,7 @@ void LoginView::arrange()
 
     const VBox column{
         stretch(2),
-        new Image(pictureFile(u"welcome.png"_s)),
+        new Image(pictureOf(welcomeFile)),
         stretch(),
         captioned(m_hotelCode),
         captioned(m_userCode),
@@ -114,6 +133,7 @@ void LoginView::arrange()
     };
     Control *panel = column.toPanel();
     panel->setMaximumWidth(ColumnWidth);
+    auto *background = new Image(pictureOf(backgroundFile), Image::Scale::Stretch);
     HBox{margins(20, 12, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
     VBox{grow(background)}.attachTo(this);
 }
