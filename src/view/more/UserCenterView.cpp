@@ -8,19 +8,10 @@
 
 namespace zebo {
 
-namespace {
-
-/// A little lower than other rows, so that the payments show above the tab bar without scrolling.
-constexpr int RowHeight = 90;
-
-} // namespace
-
 UserCenterView::UserCenterView()
     : CusPanel(u"个人中心"_s, BackButton)
 {
-    const auto row = [](ItemLable *value) { return fixed(RowHeight, value); };
-    setContent(VBox{row(m_station), row(m_user), row(m_shift), row(m_opened), row(m_settled), row(m_unsettled),
-                    row(m_consumed), row(m_paid)});
+    setContent(VBox{m_station, m_user, m_shift, m_opened, m_settled, m_unsettled, m_consumed, m_paid});
 }
 
 void UserCenterView::getTheDate()
