@@ -208,4 +208,12 @@ void askYesNo(const QString &question, const Callback<> &onYes, const Callback<>
     box->setCancelLabel(u"否"_s);
 }
 
+void askOkCancel(const QString &question, const QString &title, const Callback<> &onOk)
+{
+    AlertForWarn::show(question, title, AlertWithIcon::OK | AlertWithIcon::CANCEL, nullptr, [onOk](int detail) {
+        if (detail == AlertWithIcon::OK)
+            onOk();
+    });
+}
+
 } // namespace zebo

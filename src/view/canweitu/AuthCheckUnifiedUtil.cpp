@@ -1,20 +1,14 @@
 #include "view/canweitu/AuthCheckUnifiedUtil.h"
 
-#include "record/entity/UserPosAuth.h"
 #include "store/UserPosAuthUtil.h"
 #include "ui/component/Alert.h"
 #include "view/MainView.h"
 #include "view/ScreenResult.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/AuthorizationWnd.h"
+#include "workflow/ordering/Approval.h"
 
 namespace zebo {
-
-namespace {
-
-constexpr int SupervisorMayApprove = 1;
-
-} // namespace
 
 void AuthCheckUnifiedUtil::checkUserPosAuthByCode2(const QString &code, const QWidget *,
                                                    const Callback<QString> &authCheckCallBack,
@@ -23,7 +17,7 @@ void AuthCheckUnifiedUtil::checkUserPosAuthByCode2(const QString &code, const QW
     const auto [msg, posAuth] = UserPosAuthUtil::checkUserPosAuthByCode2(code);
     if (msg == UserPosAuthUtil::Granted)
         return authCheckCallBack(msg);
-    if (!posAuth || !hasFlag(posAuth->authFlag(), SupervisorMayApprove)) {
+    if (!Approval::isPossible(posAuth)) {
         AlertForWarn::show(msg, u"提示"_s);
         return;
     }

@@ -1,12 +1,8 @@
 #include "view/canweitu/AuthorizationWnd.h"
 
-#include "record/entity/User.h"
-#include "remote/facade/PosSystemFacade.h"
-#include "session/UserManager.h"
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
-
-#include <QLocale>
+#include "workflow/ordering/Approval.h"
 
 namespace zebo {
 
@@ -30,13 +26,9 @@ void AuthorizationWnd::doButton_clickHandler()
 {
     if (m_account->text().isEmpty() || m_password->text().isEmpty())
         return;
-    const auto supervisor = make<User>();
-    supervisor->set_hotelGroupId(UserManager::getHotelGroupId());
-    supervisor->set_hotelId(UserManager::getHotelId());
-    supervisor->set_code(QLocale().toUpper(m_account->text()));
-    supervisor->set_password(m_password->text());
-    PosSystemFacade::saveLogAndAuthorization(supervisor, authCode,
-                                             {m_request, [this](const Text &answer) { takeAnswer(answer); }});
+    const Approval approval{authCode, m_account->text(), m_password->text()};
+    approval.request({m_request, [this] { takeApproval(); }},
+                     {m_request, [](const Text &message) { AlertForWarn::show(message, u"提示"_s); }});
 }
 
 void AuthorizationWnd::backButton_clickHandler()
@@ -46,12 +38,8 @@ void AuthorizationWnd::backButton_clickHandler()
     emit back();
 }
 
-void AuthorizationWnd::takeAnswer(const Text &answer)
+void AuthorizationWnd::takeApproval()
 {
-    if (answer != "授权成功") {
-        AlertForWarn::show(answer, u"提示"_s);
-        return;
-    }
     // The way back from the next screen leads here, where one more tap would approve again.
     m_password->setText({});
     emit authorizationSuccess();

@@ -30,7 +30,7 @@ protected:
     void backButton_clickHandler() override;
 
 private:
-    void takeAnswer(const Text &answer);
+    void takeApproval();
 
     ItemTextInput *const m_account;
     ItemTextInput *const m_password;

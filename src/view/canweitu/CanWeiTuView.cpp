@@ -1,8 +1,6 @@
 #include "view/canweitu/CanWeiTuView.h"
 
 #include "base/Clock.h"
-#include "record/entity/PosRes.h"
-#include "remote/facade/PosSystemFacade.h"
 #include "remote/facade/PosTableFacade.h"
 #include "session/AppUtil.h"
 #include "session/UserManager.h"
@@ -18,6 +16,7 @@
 #include "view/canweitu/TableRenderers.h"
 #include "view/dingdan/DingdanInfoView.h"
 #include "workflow/config/LoadConfig.h"
+#include "workflow/ordering/Reservation.h"
 #include "workflow/ordering/TableTabs.h"
 
 namespace zebo {
@@ -145,18 +144,8 @@ void CanWeiTuView::open(const TableRow &table)
     } else if (table.state() == TableState::InUse) {
         openMyOrder(bill);
     } else if (table.state() == TableState::Reserved && requireRight(RightCode::Res)) {
-        openReservation(table);
+        Reservation::lookUp(table, [](const Ref<PosRes> &reservation) { DingdanInfoView::open(reservation); });
     }
-}
-
-void CanWeiTuView::openReservation(const TableRow &table)
-{
-    const auto key = make<PosRes>();
-    key->set_hotelGroupId(table.hotelGroupId());
-    key->set_hotelId(table.hotelId());
-    key->set_accnt(table.accnt());
-    PosSystemFacade::getCodeDetailHistory("PosRes", key,
-                                          [](const Ref<PosRes> &reservation) { DingdanInfoView::open(reservation); });
 }
 
 } // namespace zebo

@@ -31,7 +31,6 @@ private:
     void tabChanged();
     void swipe(int offset);
     void open(const TableRow &table);
-    void openReservation(const TableRow &table);
 
     IconButton *const m_user;
     ButtonBar *const m_tabs;

@@ -114,12 +114,7 @@ void KaitaiView::confirm()
         clearForm();
         backToMyOrder();
     } else if (form.guests == u"0") {
-        const auto answered = [this, form](int button) {
-            if (button == AlertForWarn::OK)
-                open(form);
-        };
-        AlertForWarn::show("输入的人数为0，确定创建订单？", NoticeTitle, AlertForWarn::OK | AlertForWarn::CANCEL,
-                           nullptr, {m_visit, answered});
+        askOkCancel(u"输入的人数为0，确定创建订单？"_s, NoticeTitle, {m_visit, [this, form] { open(form); }});
     } else {
         open(form);
     }

@@ -23,6 +23,7 @@ void drawDashedLine(Cell &cell, int y)
         cell.fill({x, y, Dash, 1}, Theme::TABLE_STATUS_COLOR_ALL);
 }
 
+/// The row of a guest of the front office (FO).
 void SimphonyFoInfoItemRenderer(Cell &cell, const FoGuest &guest)
 {
     const QPixmap &mark = AssetsBitmapData::selectedIcon3;

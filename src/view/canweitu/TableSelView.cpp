@@ -1,7 +1,5 @@
 #include "view/canweitu/TableSelView.h"
 
-#include "record/entity/PosOrder.h"
-#include "remote/facade/PosPluFacade.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
 #include "view/Rights.h"
@@ -57,12 +55,11 @@ void TableSelView::openAndMoveTo(const TableRow &table)
 
 void TableSelView::moveTo(const TableRow &table)
 {
-    const auto saved = [this, table, temporary = accnt] {
-        LocalMenu::release(temporary);
+    const auto moved = [this, table] {
         if (auto *order = popView<WodeDianCaiView>())
             order->open(table.bill());
     };
-    PosPluFacade::saveCachePosOrder(table.accnt(), table.tableNo(), LocalMenu::linesOf(accnt), {this, saved});
+    LocalMenu::moveTo(accnt, table.bill(), {this, moved});
 }
 
 } // namespace zebo

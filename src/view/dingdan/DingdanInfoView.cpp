@@ -54,12 +54,7 @@ void DingdanInfoView::initData()
 
 void DingdanInfoView::askToRegister()
 {
-    const auto answered = [this](int button) {
-        if (button == AlertWithIcon::OK)
-            registerReservation();
-    };
-    AlertForWarn::show("是否确定进行预订转登记?", "提示", AlertWithIcon::OK | AlertWithIcon::CANCEL, nullptr,
-                       {this, answered});
+    askOkCancel(u"是否确定进行预订转登记?"_s, u"提示"_s, {this, [this] { registerReservation(); }});
 }
 
 void DingdanInfoView::registerReservation()

@@ -1,6 +1,8 @@
 #include "workflow/ordering/LocalMenu.h"
 
 #include "record/dto/LocalPluDto.h"
+#include "remote/facade/PosPluFacade.h"
+#include "workflow/ordering/BillContext.h"
 
 #include <algorithm>
 
@@ -43,6 +45,14 @@ void LocalMenu::release(const Text &accnt)
 {
     if (const Ref<LocalPluDto> record = recordOf(accnt))
         record->set_list(List<PosOrder>());
+}
+
+void LocalMenu::moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved)
+{
+    PosPluFacade::saveCachePosOrder(bill.accnt, bill.tableNo, linesOf(accnt), [accnt, moved] {
+        release(accnt);
+        moved();
+    });
 }
 
 } // namespace zebo

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "record/Wire.h"
 
 namespace zebo {
 
 class LocalPluDto;
 class PosOrder;
+struct BillContext;
 
 /// The lines of the temporary tables, ordered before the guests have a real one.
 ///
@@ -29,6 +31,8 @@ public:
     static void hold(const Text &accnt, const List<PosOrder> &lines);
     /// Lets go of the lines, once the server has them.
     static void release(const Text &accnt);
+    /// Saves the lines as pending lines of a real bill, and only then lets go of them. A failure is shown.
+    static void moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved);
 };
 
 } // namespace zebo

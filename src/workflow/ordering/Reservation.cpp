@@ -8,6 +8,7 @@
 #include "remote/facade/PosSystemFacade.h"
 #include "session/UserManager.h"
 #include "workflow/ordering/BillHead.h"
+#include "workflow/ordering/TableRow.h"
 
 namespace zebo::Reservation {
 
@@ -30,6 +31,14 @@ void lookUp(const Text &accnt, const Callback<Ref<PosRes>> &arrived)
     key->set_createUser({});
     key->set_modifyUser({});
     PosSystemFacade::getCodeDetail(key, arrived);
+}
+
+void lookUp(const TableRow &table, const Callback<Ref<PosRes>> &arrived)
+{
+    const Ref<PosRes> key = keyOf(table.accnt());
+    key->set_hotelGroupId(table.hotelGroupId());
+    key->set_hotelId(table.hotelId());
+    PosSystemFacade::getCodeDetailHistory("PosRes", key, arrived);
 }
 
 QString shiftText(const PosRes &reservation)

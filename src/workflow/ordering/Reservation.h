@@ -6,6 +6,7 @@
 namespace zebo {
 
 class PosRes;
+class TableRow;
 
 } // namespace zebo
 
@@ -14,6 +15,8 @@ namespace zebo::Reservation {
 
 /// Asks for the whole record. `arrived` gets none when the server knows no such reservation.
 void lookUp(const Text &accnt, const Callback<Ref<PosRes>> &arrived);
+/// The same for a reserved table of the map.
+void lookUp(const TableRow &table, const Callback<Ref<PosRes>> &arrived);
 
 /// The code and the name of its shift, "2-中班". Whatever is none of the first three is the night shift.
 QString shiftText(const PosRes &reservation);
