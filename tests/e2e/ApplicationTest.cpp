@@ -1,21 +1,14 @@
-#include "app/ZeboForMobile.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "session/UserManager.h"
 #include "support/HttpServer.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 #include <QProcess>
 
 namespace zebo::test {
 namespace {
-
-using sandbox::Failure;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 const QString ReconnectOffer = u"Session失效，请重新发起连接"_s;
 
@@ -86,10 +79,9 @@ TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)
     Waiter waiter;
     waiter.logIn();
     const QDate nextDay = waiter.hotel.businessDate().addDays(1);
-    const QString bill = waiter.hotel.billAt("3").accnt;
     waiter.hotel.setBusinessDate(nextDay);
 
-    waiter.app->invoke({"zebo://tableNo=3&pcCode=01&accnt=" + bill}); // The order is loaded by two calls.
+    waiter.receiveLink("3"); // The order is loaded by two calls.
     waiter.wait();
     EXPECT_THAT(waiter.answer(), HasText("餐饮营业日期发生变化，请重新登入!"));
     EXPECT_EQ(waiter.popUp(), "");
@@ -105,7 +97,7 @@ TEST(Application, ALinkOpensItsTableOnlyWhileAUserIsLoggedIn)
 {
     Waiter waiter;
     const auto followLink = [&](const QString &table) {
-        waiter.app->invoke({u"zebo://accnt=%1&tableNo=%2&pcCode=01"_s.arg(waiter.hotel.billAt(table).accnt, table)});
+        waiter.receiveLink(table);
         waiter.wait();
         return waiter.screen();
     };

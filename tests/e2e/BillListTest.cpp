@@ -1,17 +1,12 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
 
-using namespace testing;
-
 /// The table codes of the rows listed.
 QStringList tables(Waiter &waiter)
 {
-    QStringList codes;
-    for (const QString &row : waiter.rows())
-        codes.append(row.section(u' ', 1, 1));
-    return codes;
+    return waiter.column(1);
 }
 
 TEST(BillList, ListsTheDayByStateAndSearchesOnTheDevice)
@@ -68,7 +63,7 @@ TEST(BillDetail, ShowsTheTotalOfTheOrderAndNeverAnotherBill)
     EXPECT_THAT(waiter.hotel.calls(), SizeIs(1));
 
     waiter.tap("返回");
-    waiter.hotel.failNext("getPosMasterDtoByAccnt", sandbox::Failure::BusinessFault);
+    waiter.hotel.failNext("getPosMasterDtoByAccnt", Failure::BusinessFault);
     waiter.tap("P2103070001");
     waiter.answer();
     EXPECT_THAT(waiter.rows(), IsEmpty());
@@ -93,7 +88,7 @@ TEST(DayLists, ANewLoginReplacesTheRowsAndAsksForNoneBeforeTheirTabOpens)
     waiter.tap("账单");
     EXPECT_THAT(tables(waiter), ElementsAre("7"));
     EXPECT_EQ(waiter.valueOf("账单号桌号快速查询"), "");
-    waiter.hotel.failNext("getResList", sandbox::Failure::BusinessFault);
+    waiter.hotel.failNext("getResList", Failure::BusinessFault);
     waiter.tap("订单");
     waiter.answer();
     EXPECT_THAT(waiter.rows(), IsEmpty());

@@ -4,14 +4,9 @@
 #include "view/ViewUtil.h"
 #include "view/canweitu/WodeDianCaiView.h"
 #include "waiter/CodePicture.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
-
-using sandbox::Failure;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace {
 
@@ -19,21 +14,25 @@ const QString ScanCall = "SimphonyupdateCheckOut";
 const QString RoomCall = "simphonyCheckOutByRoom";
 const QString LoadCall = "getPosMasterDtoByAccnt";
 
-class Checkout : public testing::Test {
+class Checkout : public Scenario {
 protected:
-    Checkout() { waiter.logIn(); }
+    Checkout()
+        : Scenario(Varnel)
+    {
+        logIn();
+    }
 
     void findGuest(const QString &text)
     {
-        waiter.type("请输入查询信息", text);
-        waiter.tap("搜索");
+        type("请输入查询信息", text);
+        tap("搜索");
     }
 
     void openRoomPosting(const QString &table)
     {
-        waiter.tap(table);
-        waiter.tap("结账");
-        waiter.tap("转前台");
+        tap(table);
+        tap("结账");
+        tap("转前台");
     }
 
     /// The server's payments of a table's latest bill, the newest first: the way, the amount, and the code or guest.
@@ -47,15 +46,9 @@ protected:
 
     QStringList figures()
     {
-        QStringList values;
-        for (const char *title : {"主  桌  号:", "人        数:", "消费金额:", "服  务  费:", "折扣金额:", "税费金额:",
-                                  "付款金额:", "应收金额:"})
-            values << waiter.valueOf(title);
-        return values;
+        return valuesOf({"主  桌  号:", "人        数:", "消费金额:", "服  务  费:", "折扣金额:", "税费金额:",
+                         "付款金额:", "应收金额:"});
     }
-
-    Waiter waiter{Varnel};
-    sandbox::SandboxHotel &hotel = waiter.hotel;
 };
 
 } // namespace
@@ -64,16 +57,16 @@ TEST_F(Checkout, AScannedQrCodePaysWhatTheScreenShows)
 {
     const ConsoleLines console;
     Camera::usePicture(dataPath("../../sandbox/data/payment-code.png"));
-    waiter.tap("108");
-    waiter.tap("结账");
-    waiter.screenshot("payment-choice");
-    waiter.tap("微信扫码支付");
+    tap("108");
+    tap("结账");
+    screenshot("payment-choice");
+    tap("微信扫码支付");
 
-    waiter.screenshot("scan-checkout");
+    screenshot("scan-checkout");
     EXPECT_THAT(figures(), ElementsAre("108", "6", "100.00", "10.00", "5.00", "0.00", "20.00", "85.00"));
-    EXPECT_EQ(waiter.valueOf("单  据  号:"), "2103070004");
+    EXPECT_EQ(valueOf("单  据  号:"), "2103070004");
     hotel.clearCalls();
-    waiter.tap("确定");
+    tap("确定");
 
     EXPECT_EQ(paymentsAt("108").value(0), "PUN_WEIXIN 85.00 " + sandbox::WeChatCode);
     const amf::Value sent = hotel.calls(ScanCall).at(0).arguments;
@@ -81,21 +74,21 @@ TEST_F(Checkout, AScannedQrCodePaysWhatTheScreenShows)
     EXPECT_EQ(sent[0][u"createUser"], "W01");
     EXPECT_EQ(sent[1][u"sign"], "10000000000000000000");
     EXPECT_THAT(hotel.calls("getTableMap"), SizeIs(1));
-    EXPECT_THAT(console.lines, testing::Not(testing::Contains(HasText(sandbox::WeChatCode))));
-    waiter.openTable("108");
+    EXPECT_THAT(console.lines, Not(Contains(HasText(sandbox::WeChatCode))));
+    openTable("108");
 }
 
 TEST_F(Checkout, ADoubleTapPaysOnceByBarCodeOrQrCode)
 {
-    waiter.tap("3");
+    tap("3");
     holdUpCode(sandbox::AlipayCode, CodeKind::Code128);
-    waiter.tap("结账");
-    waiter.tap("支付宝扫码支付");
-    waiter.doubleTap("确定");
+    tap("结账");
+    tap("支付宝扫码支付");
+    doubleTap("确定");
 
-    waiter.tap("6");
-    waiter.scanCode(sandbox::WeChatCode);
-    waiter.doubleTap("确定", 150ms);
+    tap("6");
+    scanCode(sandbox::WeChatCode);
+    doubleTap("确定", 150ms);
 
     EXPECT_THAT(hotel.calls(ScanCall), SizeIs(2));
     EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_ALIPAY 122.00 " + sandbox::AlipayCode));
@@ -104,34 +97,34 @@ TEST_F(Checkout, ADoubleTapPaysOnceByBarCodeOrQrCode)
 
 TEST_F(Checkout, ADeclinedCodeLeavesTheBillAsItWasAndATypedCodePays)
 {
-    waiter.tap("3");
-    waiter.scanCode(sandbox::DeclinedCode);
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("余额不足"));
+    tap("3");
+    scanCode(sandbox::DeclinedCode);
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("余额不足"));
     EXPECT_EQ(ViewUtil::mainView->findView<WodeDianCaiView>()->posMatser->gsts(), "4");
 
-    waiter.type("授权码", "");
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("授权码不能为空，请重新扫码"));
+    type("授权码", "");
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("授权码不能为空，请重新扫码"));
     EXPECT_THAT(paymentsAt("3"), IsEmpty());
 
-    waiter.type("授权码", sandbox::WeChatCode);
-    waiter.tap("确定");
+    type("授权码", sandbox::WeChatCode);
+    tap("确定");
     EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_WEIXIN 122.00 " + sandbox::WeChatCode));
 }
 
 TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
 {
-    waiter.tap("3");
-    waiter.scanCode(sandbox::WeChatCode);
+    tap("3");
+    scanCode(sandbox::WeChatCode);
     hotel.failNext(ScanCall, Failure::DropAfterWork);
-    waiter.doubleTap("确定", 150ms);
-    waiter.screenshot("checkout-unknown");
-    EXPECT_THAT(waiter.answer(), HasText("结账结果未知"));
+    doubleTap("确定", 150ms);
+    screenshot("checkout-unknown");
+    EXPECT_THAT(answer(), HasText("结账结果未知"));
 
-    EXPECT_EQ(waiter.valueOf("付款金额:"), "122.00");
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("该账单已结账"));
+    EXPECT_EQ(valueOf("付款金额:"), "122.00");
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("该账单已结账"));
     EXPECT_THAT(hotel.calls(ScanCall), SizeIs(1));
     EXPECT_THAT(paymentsAt("3"), SizeIs(1));
 }
@@ -140,59 +133,59 @@ TEST_F(Checkout, ALostPostingIsSentAgainOnlyOnFreshFigures)
 {
     openRoomPosting("3");
     findGuest("801");
-    waiter.tap("张伟");
+    tap("张伟");
     hotel.failNext(RoomCall, Failure::DropBeforeWork);
     hotel.failNext(LoadCall, Failure::ServerFault);
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("结账结果未知"));
-    waiter.answer();
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("结账结果未知"));
+    answer();
 
-    EXPECT_EQ(waiter.valueOf("应收金额:"), "");
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("未读取到账单"));
+    EXPECT_EQ(valueOf("应收金额:"), "");
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("未读取到账单"));
     EXPECT_THAT(hotel.calls(RoomCall), SizeIs(1));
 
-    waiter.tap("确定");
+    tap("确定");
     EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_ROOM 122.00 张伟[801]"));
 }
 
 TEST_F(Checkout, NothingOfTheBillBeforeIsShownOrCharged)
 {
-    waiter.tap("3");
-    waiter.payByScan(sandbox::WeChatCode);
+    tap("3");
+    payByScan(sandbox::WeChatCode);
 
-    waiter.tap("6");
+    tap("6");
     hotel.failNext(LoadCall, Failure::BusinessFault);
-    waiter.scanCode(sandbox::WeChatCode);
-    waiter.answer();
+    scanCode(sandbox::WeChatCode);
+    answer();
     EXPECT_THAT(figures(), testing::Each(""));
-    waiter.tap("确定");
+    tap("确定");
     EXPECT_THAT(hotel.calls(ScanCall), SizeIs(1));
 }
 
 TEST_F(Checkout, ADueBelowZeroIsNotSent)
 {
     hotel.execute("UPDATE pos_account SET credit = 200 WHERE accnt = 'P2103070004'");
-    waiter.tap("108");
-    waiter.scanCode(sandbox::WeChatCode);
-    waiter.tap("确定");
+    tap("108");
+    scanCode(sandbox::WeChatCode);
+    tap("确定");
 
-    EXPECT_THAT(waiter.answer(), HasText("应收金额有误"));
-    EXPECT_EQ(waiter.valueOf("应收金额:"), "-95.00");
+    EXPECT_THAT(answer(), HasText("应收金额有误"));
+    EXPECT_EQ(valueOf("应收金额:"), "-95.00");
     EXPECT_THAT(hotel.calls(ScanCall), IsEmpty());
 }
 
 TEST_F(Checkout, ABillIsPostedOnceToTheChosenGuestAndTheRoomThatFoundThem)
 {
     openRoomPosting("108");
-    EXPECT_EQ(waiter.valueOf("单  据  号:"), "P2103070004");
+    EXPECT_EQ(valueOf("单  据  号:"), "P2103070004");
     findGuest(" 1206");
-    EXPECT_EQ(waiter.rows("周杰").value(0),
+    EXPECT_EQ(rows("周杰").value(0),
               "宾客账户: F1004 宾客姓名: 周杰 VIP 状 态: VIP2 可用额度: 8000.00 PMS付款: 公司账 可否挂账: 是");
-    waiter.tap("吴敏");
-    waiter.screenshot("room-posting");
-    waiter.type("请输入查询信息", "801");
-    waiter.doubleTap("确定");
+    tap("吴敏");
+    screenshot("room-posting");
+    type("请输入查询信息", "801");
+    doubleTap("确定");
 
     EXPECT_EQ(hotel.calls("getFoFkList").at(0).arguments[0], "1206");
     ASSERT_THAT(hotel.calls(RoomCall), SizeIs(1));
@@ -200,27 +193,27 @@ TEST_F(Checkout, ABillIsPostedOnceToTheChosenGuestAndTheRoomThatFoundThem)
     EXPECT_EQ(paymentsAt("108").value(0), "PUN_ROOM 85.00 吴敏[ 1206]");
 
     openRoomPosting("3");
-    EXPECT_FALSE(waiter.sees("吴敏"));
-    EXPECT_EQ(waiter.valueOf("请输入查询信息"), "");
+    EXPECT_FALSE(sees("吴敏"));
+    EXPECT_EQ(valueOf("请输入查询信息"), "");
 }
 
 TEST_F(Checkout, ARefusedPostingLetsTheWaiterChooseAnotherGuest)
 {
     openRoomPosting("3");
     findGuest("null");
-    EXPECT_THAT(waiter.answer(), HasText("请输入查询内容"));
+    EXPECT_THAT(answer(), HasText("请输入查询内容"));
     findGuest("80");
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("请先选择要挂账的宾客"));
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("请先选择要挂账的宾客"));
 
-    EXPECT_THAT(waiter.rows("刘洋").value(1), HasText("可否挂账: 否"));
-    waiter.tap("刘洋");
-    waiter.tap("确定");
-    EXPECT_THAT(waiter.answer(), HasText("该宾客不允许挂账"));
+    EXPECT_THAT(rows("刘洋").value(1), HasText("可否挂账: 否"));
+    tap("刘洋");
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("该宾客不允许挂账"));
     EXPECT_THAT(paymentsAt("3"), IsEmpty());
 
-    waiter.tap("张伟");
-    waiter.tap("确定");
+    tap("张伟");
+    tap("确定");
     EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_ROOM 122.00 张伟[80]"));
 }
 

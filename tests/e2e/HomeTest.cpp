@@ -1,9 +1,7 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
-
-using testing::ElementsAre;
 
 QStringList markedTabs(Waiter &waiter)
 {

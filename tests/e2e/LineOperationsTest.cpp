@@ -1,20 +1,15 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 
 namespace {
-
-using sandbox::Failure;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 const QString Cancel = u"updateCanclePlu"_s;
 const QString VarnelCancel = u"updateCanclePluSimphony"_s;
 const QString Returns = u"SELECT * FROM pos_return"_s;
 
 /// Table 3 has been sent 茶位费 4, 宫保鸡丁 2 and 生啤 2.
-class Line : public testing::Test, public Waiter {
+class Line : public Scenario {
 protected:
     void openTable3(const QString &user = u"W01"_s)
     {

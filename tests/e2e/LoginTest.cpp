@@ -5,19 +5,13 @@
 #include "store/EncryptedLocalStoreUtil.h"
 #include "support/HttpServer.h"
 #include "support/Keychain.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 #include "workflow/login/RememberedLogin.h"
 
 #include <QFile>
 
 namespace zebo::test {
 namespace {
-
-using sandbox::Failure;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
-using testing::SizeIs;
 
 TEST(Login, TheFirstOneDescribesTheWorkStationAndTheSecondDownloadsNothing)
 {

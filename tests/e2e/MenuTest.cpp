@@ -1,21 +1,17 @@
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/DianCaiView.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 
 namespace {
 
-using sandbox::Failure;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 const QString Search = u"拼音首字母快速查询"_s;
 const QString Save = u"saveCachePosOrder"_s;
 
 /// W01 has the menu open for table 6, which has no pending lines.
-class Menu : public testing::Test, public Waiter {
+class Menu : public Scenario {
 protected:
     void SetUp() override
     {

@@ -2,19 +2,14 @@
 #include "session/UUIDUtil.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "support/HttpServer.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
 
-using namespace testing;
-
 QStringList userCentre(Waiter &waiter)
 {
-    QStringList values;
-    for (const char *row : {"站点", "工号", "班别", "开单", "已结", "未结", "消费", "付款"})
-        values.append(waiter.valueOf(row));
-    return values;
+    return waiter.valuesOf({"站点", "工号", "班别", "开单", "已结", "未结", "消费", "付款"});
 }
 
 TEST(UserCentre, ShowsTheTakingsOfWhoeverIsLoggedInAndNeverThoseOfTheLoginBefore)
@@ -25,6 +20,7 @@ TEST(UserCentre, ShowsTheTakingsOfWhoeverIsLoggedInAndNeverThoseOfTheLoginBefore
     waiter.screenshot("more");
     waiter.tap("个人中心");
     waiter.screenshot("user-centre");
+    EXPECT_LE(waiter.finger.rectOf("付款").bottom(), waiter.finger.rectOf("更多").top()) << "it scrolls into view";
     EXPECT_THAT(userCentre(waiter), ElementsAre("WS12", "W01", "中班", "2", "2", "0", "230.50", "230.5"));
 
     waiter.hotel.execute("UPDATE pos_account SET credit = iif(paycode = 'PUN_WEIXIN', 0.1, 0.2)");
@@ -34,7 +30,7 @@ TEST(UserCentre, ShowsTheTakingsOfWhoeverIsLoggedInAndNeverThoseOfTheLoginBefore
     waiter.tap("返回");
     waiter.logOut();
     waiter.logIn("W03", "1234", "晚班");
-    waiter.hotel.failNext("getShiftCloseList", sandbox::Failure::BusinessFault);
+    waiter.hotel.failNext("getShiftCloseList", Failure::BusinessFault);
     waiter.tap("个人中心");
     EXPECT_THAT(waiter.answer(), HasText(sandbox::BusinessFaultText));
     EXPECT_THAT(userCentre(waiter), ElementsAre("WS12", "W03", "晚班", "", "", "", "", ""));
@@ -117,8 +113,7 @@ TEST(ServerAddress, IsTriedAndSetFromTheLoginScreenOfANewDevice)
     for (const QString &address : {HttpServer::refusingUrl(), u"file:///etc"_s, u"no address"_s}) {
         waiter.type("地址", address);
         waiter.tap("测  速");
-        waiter.waitFor([&] { return !waiter.popUp().isEmpty(); });
-        EXPECT_THAT(waiter.answer(), HasText("地址无效,无法连接到网络！"));
+        EXPECT_THAT(waiter.awaitAlert(), HasText("地址无效,无法连接到网络！"));
     }
     waiter.tapEach({"返回", "连接设置"});
     EXPECT_EQ(waiter.valueOf("地址"), "127.0.0.1");

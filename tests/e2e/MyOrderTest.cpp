@@ -1,21 +1,9 @@
-#include "app/ZeboForMobile.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
 
-using sandbox::Failure;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
-
 const QString ReadBill = u"getPosMasterDtoByAccnt"_s;
-
-void sendLink(Waiter &waiter, const QString &table)
-{
-    waiter.app->invoke({u"zebo://accnt=%1&tableNo=%2&pcCode=01"_s.arg(waiter.hotel.billAt(table).accnt, table)});
-}
 
 TEST(MyOrder, ShowsNothingOfTheBillBeforeAndActsOnNoneUntilItsOwnHasLoaded)
 {
@@ -116,20 +104,20 @@ TEST(MyOrder, TheBarFollowsTheContextOfTheLogin)
 TEST(Link, OpensItsBillOverWhateverScreenShowsAndOnlyAfterALogin)
 {
     Waiter waiter;
-    sendLink(waiter, "3");
+    waiter.receiveLink("3");
     waiter.logIn();
     EXPECT_EQ(waiter.screen(), "餐位图");
 
     // The second link comes within the pause before the first bill is read.
-    sendLink(waiter, "3");
-    sendLink(waiter, "6");
+    waiter.receiveLink("3");
+    waiter.receiveLink("6");
     waiter.wait();
     EXPECT_TRUE(waiter.sees("西湖醋鱼"));
     EXPECT_EQ(waiter.hotel.calls(ReadBill).size(), 1);
 
     waiter.tap("主单");
     waiter.type("人数:", "9");
-    sendLink(waiter, "5");
+    waiter.receiveLink("5");
     waiter.wait();
     waiter.order({"米饭"});
     waiter.tap("主单");
@@ -149,11 +137,11 @@ TEST(Link, LeavesNoWayBackToThePicksOrTheLineOfTheBillBefore)
     waiter.logIn();
     waiter.tap("3");
     waiter.tapEach({"宫保鸡丁", "退菜操作"});
-    sendLink(waiter, "5");
+    waiter.receiveLink("5");
     waiter.wait();
     waiter.tap("点菜");
     waiter.pick("拍黄瓜");
-    sendLink(waiter, "6");
+    waiter.receiveLink("6");
     waiter.wait();
 
     waiter.order({"米饭"});
@@ -172,7 +160,7 @@ TEST(Link, WaitsUntilAQuestionAboutAnotherBillIsAnsweredAndCarriedOut)
     waiter.tap("下单");
     waiter.tap("确定");
 
-    sendLink(waiter, "6");
+    waiter.receiveLink("6");
     waiter.wait();
     EXPECT_EQ(waiter.screen(), "确认下单");
     waiter.answer("是");

@@ -1,12 +1,7 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
-
-using sandbox::Failure;
-using testing::AllOf;
-using testing::Contains;
-using testing::IsEmpty;
 
 const QString Open = u"开   台"_s;
 const QString Save = u"保   存"_s;

@@ -1,16 +1,12 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "store/EncryptedLocalStoreUtil.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 #include <QDir>
 
 namespace zebo::test {
 namespace {
-
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 void goToPrint(Waiter &waiter)
 {
@@ -23,12 +19,6 @@ void print(Waiter &waiter)
 {
     waiter.tap("打印账单");
     waiter.doubleTap("是");
-}
-
-QString awaitWarning(Waiter &waiter)
-{
-    waiter.waitFor([&] { return !waiter.popUp().isEmpty(); });
-    return waiter.answer();
 }
 
 TEST(PrintBill, ThePrintServerPrintsOneReceiptOrTheWaiterIsToldWhyNot)
@@ -48,7 +38,7 @@ TEST(PrintBill, ThePrintServerPrintsOneReceiptOrTheWaiterIsToldWhyNot)
 
     waiter.hotel.setOutOfPaper(true);
     print(waiter);
-    EXPECT_THAT(awaitWarning(waiter), HasText("打印出错"));
+    EXPECT_THAT(waiter.awaitAlert(), HasText("打印出错"));
     EXPECT_EQ(waiter.hotel.receipts().size(), 1);
 }
 
@@ -58,7 +48,7 @@ TEST(PrintBill, AnUnreachablePrintServerIsShown)
     EncryptedLocalStoreUtil::setItem("fserver_print", "127.0.0.1:1");
     goToPrint(waiter);
     print(waiter);
-    EXPECT_THAT(awaitWarning(waiter), HasText("服务是否开启"));
+    EXPECT_THAT(waiter.awaitAlert(), HasText("服务是否开启"));
 }
 
 TEST(PrintBill, TheOtherRoadKeepsAPdfOrSaysThatItCouldNot)

@@ -1,9 +1,7 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
-
-using namespace testing;
 
 const QString Search = u"姓名手机号码快速查询"_s;
 
@@ -29,9 +27,8 @@ TEST(Reservation, IsFoundInTheListAndRegisteredOnce)
 
     waiter.doubleTap("林先生");
     waiter.screenshot("reservation-detail");
-    QStringList detail;
-    for (const char *row : {"单号", "预订名称", "班别", "日期", "桌号", "电话", "备注信息", "销售员"})
-        detail.append(waiter.valueOf(row));
+    const QStringList detail =
+        waiter.valuesOf({"单号", "预订名称", "班别", "日期", "桌号", "电话", "备注信息", "销售员"});
     EXPECT_THAT(detail, ElementsAre("R0001", "林先生", "2-中班", "2021-03-07", "101", "13800000001", "生日宴,备长寿面",
                                     "何静"));
 
@@ -61,7 +58,7 @@ TEST(Reservation, IsRegisteredFromTheMapAndALostReplyOpensNoSecondBill)
     EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("101").accnt));
 
     waiter.tapEach({"返回", "102"});
-    waiter.hotel.failNext("updateResNewMaster", sandbox::Failure::DropAfterWork);
+    waiter.hotel.failNext("updateResNewMaster", Failure::DropAfterWork);
     tryToRegister(waiter);
     EXPECT_EQ(waiter.screen(), "订单详情");
     EXPECT_THAT(tryToRegister(waiter), HasText("该预订已经登记"));

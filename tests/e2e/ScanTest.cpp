@@ -3,14 +3,11 @@
 #include "platform/Extension.h"
 #include "platform/Folders.h"
 #include "waiter/CodePicture.h"
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 #include <QDir>
 
 namespace zebo::test {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

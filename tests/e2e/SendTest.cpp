@@ -1,20 +1,15 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 
 namespace {
-
-using sandbox::Failure;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 const QString Factor = u"请输入倍数"_s;
 const QString ChangeNum = u"updateCahngeNum"_s;
 const QString SendOrder = u"updateOrderToDetail"_s;
 
 /// W01 is about to send two dishes for table 5, where the cash desk has a pending line too.
-class Send : public testing::Test, public Waiter {
+class Send : public Scenario {
 protected:
     void SetUp() override
     {

@@ -1,12 +1,7 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
-
-using testing::AllOf;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 void startWineReturn(Waiter &waiter)
 {

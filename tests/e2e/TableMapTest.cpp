@@ -1,19 +1,12 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
 
-using sandbox::Failure;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 /// The table numbers of the tiles.
 QString tables(Waiter &waiter)
 {
-    QStringList numbers;
-    for (const QString &tile : waiter.rows())
-        numbers.append(tile.section(u' ', 0, 0));
-    return numbers.join(u' ');
+    return waiter.column(0).join(u' ');
 }
 
 /// Outlet, state and table type of the last request for the map.

@@ -1,11 +1,7 @@
-#include "waiter/Waiter.h"
+#include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
-
-using sandbox::Failure;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// From the table map, with a dish held for the temporary table, to its order.
 void orderWithoutATable(Waiter &waiter)

@@ -99,6 +99,17 @@ QString Waiter::answer(const QString &button)
     return said;
 }
 
+QString Waiter::awaitAlert()
+{
+    waitFor([this] { return !popUp().isEmpty(); });
+    return answer();
+}
+
+void Waiter::receiveLink(const QString &table)
+{
+    app->invoke({u"zebo://accnt=%1&tableNo=%2&pcCode=01"_s.arg(hotel.billAt(table).accnt, table)});
+}
+
 void Waiter::wait()
 {
     milliseconds deadline = clock.elapsed() + Patience;
@@ -165,6 +176,22 @@ QString Waiter::popUp()
         return {};
     const QString texts = finger.popUpTexts().join(u' ');
     return texts.isEmpty() ? u"(a pop-up without texts)"_s : texts;
+}
+
+QStringList Waiter::valuesOf(const QStringList &names)
+{
+    QStringList values;
+    for (const QString &name : names)
+        values.append(valueOf(name));
+    return values;
+}
+
+QStringList Waiter::column(int word)
+{
+    QStringList words;
+    for (const QString &row : rows())
+        words.append(row.section(u' ', word, word));
+    return words;
 }
 
 void Waiter::screenshot(const QString &name)

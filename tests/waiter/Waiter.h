@@ -49,6 +49,10 @@ public:
     void swipe(int offset);
     /// Taps a button of the alert on top and answers what the alert said. Throws when no pop-up shows.
     QString answer(const QString &button = u"确定"_s);
+    /// The same for an alert that `wait` cannot see coming.
+    QString awaitAlert();
+    /// Another program hands over the link to a table's bill. This alone is not followed by `wait`.
+    void receiveLink(const QString &table);
 
     /// Lets replies arrive, and slides and short pauses pass, until nothing more happens by itself. Time-outs and
     /// replies that the hotel holds back are not waited for.
@@ -69,6 +73,9 @@ public:
     bool sees(const QString &name) { return finger.sees(name); }
     QString valueOf(const QString &name) { return finger.valueOf(name); }
     QStringList rows(const QString &row = {}) { return finger.rows(row); }
+    QStringList valuesOf(const QStringList &names);
+    /// One word of each row, counted from 0.
+    QStringList column(int word);
     /// Saves "<name>.png" in the folder that ZEBO_SCREENSHOTS names; does nothing without one.
     void screenshot(const QString &name);
 
