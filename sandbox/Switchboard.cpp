@@ -1,5 +1,7 @@
 #include "sandbox/Switchboard.h"
 
+#include <poll.h>
+
 namespace zebo::sandbox {
 
 namespace {
@@ -9,9 +11,13 @@ bool matches(const QString &operation, const Call &call)
     return operation == AnyCall || operation == call.operation;
 }
 
+/// Asks the system, which knows of a hang-up before the event loop has told the socket.
 bool senderWaits(const Exchange &exchange)
 {
-    return exchange.socket && exchange.socket->state() == QAbstractSocket::ConnectedState;
+    if (!exchange.socket || exchange.socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    pollfd hangUp{.fd = int(exchange.socket->socketDescriptor()), .events = POLLRDHUP};
+    return poll(&hangUp, 1, 0) == 0;
 }
 
 Reply perform(const Exchange &exchange)

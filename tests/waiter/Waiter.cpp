@@ -6,6 +6,7 @@
 #include "store/SettingsLookup.h"
 #include "ui/component/CusPanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zebo::test {
@@ -150,6 +151,8 @@ void Waiter::waitFor(const std::function<bool()> &condition)
 
 bool Waiter::isReplyComing() const
 {
+    // A request that timed out hangs up as it is deleted. Until then the hotel would count it in place of the next.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return HttpClient::requestsInFlight() > hotel.heldCount();
 }
 
