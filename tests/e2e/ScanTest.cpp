@@ -2,9 +2,11 @@
 #include "platform/Camera.h"
 #include "platform/Extension.h"
 #include "platform/Folders.h"
+#include "ui/component/ScanView.h"
 #include "waiter/CodePicture.h"
 #include "waiter/Scenario.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace zebo::test {
@@ -37,6 +39,11 @@ TEST(Scan, EachRequestGetsOneAnswerAndNeverThePreviousGuestsCode)
     waiter.wait();
     EXPECT_THAT(heard, ElementsAre("first A1"));
     EXPECT_EQ(waiter.popUp(), "");
+    QList<ScanView *> overlays;
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        overlays += top->findChildren<ScanView *>();
+    ASSERT_EQ(overlays.size(), 1);
+    EXPECT_FALSE(overlays.front()->holdsCamera()) << "the camera is released with the guest's code";
 
     pointCameraAtAWall();
     scan("second");

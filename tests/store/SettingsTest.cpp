@@ -93,7 +93,9 @@ TEST(DatabaseFiles, TheAddressListIsMadeOnceAndIsNoneWhenItCannotBeWritten)
 
     QFile::remove(path);
     QDir().mkpath(path);
-    EXPECT_THAT(errorOf([] { LocalDBUtil::getServerUrlDBConnection(); }), HasText(path));
+    const ConsoleLines unopened;
+    EXPECT_EQ(LocalDBUtil::getServerUrlDBConnection(), nullptr) << "a file that cannot be opened stops no login";
+    EXPECT_THAT(unopened.lines, testing::ElementsAre(HasText(path), "database ServerUrl has write permission:false"));
 }
 
 } // namespace

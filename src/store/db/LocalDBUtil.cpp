@@ -29,8 +29,13 @@ std::unique_ptr<SQLConnection> LocalDBUtil::getServerUrlDBConnection()
     FilePathUtil::copyDBFromOldVersion(path);
     const bool existed = QFileInfo::exists(path);
 
-    auto connection = std::make_unique<SQLConnection>(path);
-    const bool writable = passesWriteTest(*connection);
+    std::unique_ptr<SQLConnection> connection;
+    try {
+        connection = std::make_unique<SQLConnection>(path);
+    } catch (const DatabaseError &error) {
+        consoleLine(error.message()); // Nothing but the address list depends on this file.
+    }
+    const bool writable = connection && passesWriteTest(*connection);
     consoleLine(u"database ServerUrl has write permission:"_s + (writable ? u"true"_s : u"false"_s));
     if (!writable)
         return {};

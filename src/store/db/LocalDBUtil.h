@@ -10,7 +10,7 @@ class LocalDBUtil {
 public:
     LocalDBUtil() = delete;
 
-    /// A new connection to "ServerUrl.db", or none when the file cannot be written. A new file gets the table
+    /// A new connection to "ServerUrl.db", or none when the file cannot be opened or written. A new file gets the table
     /// `server_url`; an existing one is used as found.
     static std::unique_ptr<SQLConnection> getServerUrlDBConnection();
     /// A new connection to the code tables.

@@ -27,6 +27,8 @@ public:
     /// Starts scanning, or says why it cannot and waits to be closed.
     void open();
     void close();
+    /// Whether the camera is on or a frame of it is held; false whenever no scan is in progress.
+    bool holdsCamera() const { return m_camera || !m_frame.isNull(); }
 
 signals:
     void scanResult();

@@ -20,7 +20,7 @@ constexpr int ConfirmWidth = 120;
 void drawDashedLine(Cell &cell, int y)
 {
     for (int x = 0; x < cell.width(); x += 2 * Dash)
-        cell.fill({x, y, Dash, 1}, Theme::TABLE_STATUS_COLOR_ALL);
+        cell.fill({x, y, Dash, 1}, Theme::DEFAULT_COLOR_GRAY);
 }
 
 /// The row of a guest of the front office (FO).

@@ -33,6 +33,7 @@ void LoginTestServlet::posPos()
 
 void LoginTestServlet::tryVarnel()
 {
+    m_tmpUrl = serverAddress();
     HttpClient::get(testPage(m_tmpUrl + u"varnel"_s), {m_lifetime, [this] { choose(u"varnel"_s); }},
                     {m_lifetime, [this] { unreachable(); }});
 }

@@ -73,7 +73,7 @@ void LoginUtil::startLogin()
 
 void LoginUtil::presentToken(const Text &token)
 {
-    if (token.isAbsent()) {
+    if (token.orEmpty().isEmpty()) {
         emit loginFailed({});
         return;
     }

@@ -212,6 +212,10 @@ TEST_F(Login, SaysWhyTheServerRefused)
     }
     server.answer(u"/pos/loginCenter"_s, {}, 500);
     EXPECT_EQ(attempt(), "[] 登录失败: ");
+    server.calls.clear();
+    server.answer(u"/pos/loginCenter"_s, "");
+    EXPECT_EQ(attempt(), "[] 登录失败: ") << "an empty reply holds no token";
+    EXPECT_FALSE(server.calls.contains(u"loginAppById"_s));
 
     server.answers.clear();
     server.fail(u"loginAppById"_s, {.faultCode = "510", .extendedData = amf::Value::object({{u"from"_s, "QX"}})});
