@@ -17,7 +17,7 @@ QStringList labels();
 QString stateOf(int tab);
 /// The tables that a tab shows of a reply. The server's own filter is not relied on.
 TableRows filter(TableRows tables, int tab);
-/// The tab that a swipe leads to: the next for an offset of -1, else the previous. None leads to "临时".
+/// The tab that a swipe leads to: the next for an offset of -1, else the previous. No swipe leads to "临时".
 int afterSwipe(int tab, int offset);
 
 } // namespace zebo::TableTabs
