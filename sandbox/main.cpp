@@ -60,6 +60,7 @@ void announce(const SandboxHotel &hotel, const Options &options)
     say(u"Print address:  "_s + hotel.printAddress());
     say(u"Context:        "_s + options.context);
     say(u"Hotel code:     "_s + hotel.query(u"SELECT code FROM hotel"_s)[0][0]);
+    say(u"Dishes:         "_s + hotel.query(u"SELECT count(*) FROM pos_plu_all"_s)[0][0]);
     for (const QStringList &user : hotel.query(u"SELECT code, password, name, job FROM user"_s))
         say(u"Login:          %1 / %2  %3, %4"_s.arg(user[0], user[1], user[2], user[3]));
     say(u"Ready."_s);

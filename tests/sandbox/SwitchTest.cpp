@@ -108,5 +108,20 @@ TEST(Program, SaysWhereItListensAndRefusesATakenPort)
     program.waitForFinished();
 }
 
+TEST(Program, ListensWhereItIsToldWithTheDishesItIsGiven)
+{
+    QProcess program;
+    program.start(programPath(u"sandbox-hotel"_s),
+                  {u"--port=0"_s, u"--print-port=0"_s, u"--listen=127.0.0.2"_s, u"--dishes"_s, u"150"_s});
+    QString output;
+    ASSERT_TRUE(waitUntil([&] { return (output += program.readAllStandardOutput()).contains(u"Ready."); }));
+    const QRegularExpressionMatch address = QRegularExpression(uR"(http://127\.0\.0\.2:\d+/)"_s).match(output);
+    ASSERT_TRUE(address.hasMatch()) << output.toStdString();
+    EXPECT_EQ(statusOf(address.captured() + u"pos/TestServlet"_s), 200);
+    EXPECT_THAT(output, HasText("Dishes:         150"));
+    program.kill();
+    program.waitForFinished();
+}
+
 } // namespace
 } // namespace zebo::test
