@@ -67,6 +67,8 @@ TEST_F(Gallery, FormsAndPopUps)
     TipView::getInstance().open("站点设置成功...正在获取班别信息");
     EXPECT_NEAR(dimming("toast"), 0.2, 0.01);
     TipView::getInstance().close();
+    LoadingView::getInstance().setValue(12.5);
+    LoadingView::getInstance().setText(u"正在同步缓存"_s);
     LoadingView::getInstance().open();
     EXPECT_EQ(dimming("mask"), 0);
 }

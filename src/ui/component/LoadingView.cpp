@@ -15,7 +15,7 @@ constexpr int MessageHeight = 50;
 constexpr int FramesPerStep = 2;
 constexpr double SpokeFade = 0.8;
 constexpr double FaintestSpoke = 0.3;
-constexpr TextStyle LabelStyle{Theme::SmallFontSize, Theme::DEFAULT_COLOR_WHITE, Qt::AlignCenter};
+constexpr TextStyle LabelStyle{.color = Theme::DEFAULT_COLOR_WHITE, .align = Qt::AlignCenter};
 
 } // namespace
 
