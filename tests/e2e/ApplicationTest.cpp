@@ -5,19 +5,62 @@
 #include "support/HttpServer.h"
 #include "waiter/Scenario.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 namespace zebo::test {
 namespace {
 
 const QString ReconnectOffer = u"Session失效，请重新发起连接"_s;
 
+/// Counts the timer events that reach the objects of the event thread, Qt's own included: each one would wake an idle
+/// device.
+class TimerEvents final : public QObject {
+public:
+    /// Lets the event loop run for a moment of real time, and counts what arrives meanwhile. Nothing of the program
+    /// waits on this: its own pauses go by the test's clock, which stands still.
+    static int ofAMoment()
+    {
+        TimerEvents counter;
+        QEventLoop loop;
+        QObject::connect(&counter.m_end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        counter.m_end.start(Moment);
+        loop.exec();
+        return counter.m_count;
+    }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && receiver != &m_end)
+            ++m_count;
+        return false;
+    }
+
+private:
+    /// A blinking caret, the slowest of Qt's usual ticks, turns every half second.
+    static constexpr milliseconds Moment = 600ms;
+
+    TimerEvents()
+    {
+        m_end.setSingleShot(true);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QTimer m_end;
+    int m_count = 0;
+};
+
 TEST(Application, DoesNothingWhileIdle)
 {
     Waiter waiter;
     EXPECT_EQ(waiter.clock.nextDue(), std::nullopt);
+    EXPECT_EQ(TimerEvents::ofAMoment(), 0) << "at the login screen";
     waiter.logIn();
+    ASSERT_EQ(waiter.screen(), "餐位图");
     EXPECT_EQ(waiter.clock.nextDue(), std::nullopt);
+    EXPECT_EQ(TimerEvents::ofAMoment(), 0) << "at the table map";
 }
 
 TEST(Application, ALostSessionIsRebuiltWhereTheWaiterStands)

@@ -1,5 +1,7 @@
 #include "platform/AppDescriptor.h"
+#include "remote/service/Service.h"
 #include "session/UUIDUtil.h"
+#include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "support/HttpServer.h"
 #include "waiter/Scenario.h"
@@ -61,6 +63,21 @@ TEST(More, TheMenuUpdateDownloadsEverythingAgainAtTheNextLogin)
 
     waiter.logIn();
     EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), AllOf(Not(IsEmpty()), SizeIs(downloads)));
+}
+
+TEST(More, ALogOutKeepsTheSessionUntilTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    const QDateTime businessDate = UserManager::bizDate();
+    const Ref<UserDto> session = Service::userDto;
+
+    waiter.logOut();
+    EXPECT_EQ(UserManager::getUserCode(), "W01");
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    EXPECT_EQ(UserManager::bizDate(), businessDate);
+    EXPECT_EQ(Service::userDto, session);
+    EXPECT_FALSE(Service::session_invalid) << "the gate stays open";
 }
 
 TEST(More, StoresThePrintAddressOnlyWhenConfirmedAndShowsTheVersion)

@@ -1,3 +1,4 @@
+#include "session/UserManager.h"
 #include "waiter/Scenario.h"
 
 namespace zebo::test {
@@ -51,7 +52,8 @@ TEST(TemporaryTable, HoldsItsLinesOnTheDeviceUntilTheyMoveToAFreeTable)
     const sandbox::Bill bill = waiter.hotel.billAt("203");
     EXPECT_EQ(bill.guests, "1");
     EXPECT_THAT(summary(bill.pending), ElementsAre("宫保鸡丁 1 38.00", "厨师推荐 1 0.00"));
-    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+    ASSERT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").first().arguments[1], UserManager::getAppId()) << "not the station";
     EXPECT_TRUE(waiter.sees(bill.accnt));
     EXPECT_TRUE(waiter.sees("西餐厅"));
 

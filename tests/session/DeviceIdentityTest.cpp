@@ -1,6 +1,8 @@
+#include "platform/AppDescriptor.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/HttpClient.h"
 #include "session/MachineManager.h"
 #include "session/UUIDUtil.h"
 #include "support/HttpServer.h"
@@ -75,6 +77,19 @@ TEST(DeviceIdentity, TheOutsideAddressJoinsTheLocalOnes)
     EXPECT_EQ(container.getIp(), "10.0.0.7;203.0.113.9");
     EXPECT_EQ(container.getCity(), "杭州市");
     EXPECT_EQ(container.getNetType(), "电信");
+}
+
+TEST(DeviceIdentity, WithTheShippedDescriptorNoOutsideAddressIsAskedFor)
+{
+    ASSERT_TRUE(AppDescriptor::read().outsideAddressService.isEmpty());
+    Device::current().networkInterfaces = [] { return QList<NetworkInterface>{{u"E0CB4ED21010"_s, {u"10.0.0.7"_s}}}; };
+    bool ended = false;
+    MachineManagerContainer container([&] { ended = true; });
+    container.lookUpOutsideAddress();
+
+    EXPECT_TRUE(ended) << "at once";
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+    EXPECT_EQ(container.getIp(), "10.0.0.7");
 }
 
 } // namespace

@@ -164,6 +164,34 @@ TEST(PerGuestCorrection, CorrectsOnlyTheKindsOfLineThatDifferInNumber)
     }
 }
 
+TEST(ServerStatements, AreTheTextsThatTheServerIsMeantToRun)
+{
+    logIn();
+    UserManager::setBizDate(QDateTime(QDate(2021, 3, 8), QTime(0, 0)));
+    using enum ServerStatements::BillState;
+    const QString billsOfTheDay =
+        u"select p1.id,p1.accnt,p1.tableno,p1.gsts,p2.descript as exttableno from pos_master p1,pos_pccode_table p2"
+        u" where p1.hotel_group_id = p2.hotel_group_id and p1.hotel_id = p2.hotel_id and p1.tableno = p2.code and "
+        u" p1.hotel_group_id = 2 and p1.hotel_id = 9 and p1.biz_date = '2021-03-08' "_s;
+    const std::pair<QString, QString> cases[] = {
+        {ServerStatements::waiters(),
+         u" select  code,CONCAT(code,'--',name) as descript from user where hotel_group_id = 2 and hotel_id = 9"
+         u" and SUBSTRING(extra_flag,3,1) = 1 "_s},
+        {ServerStatements::bills(Settled), billsOfTheDay + u" and p1.sta = 'O' "_s},
+        {ServerStatements::bills(Unsettled), billsOfTheDay + u" and (p1.sta = 'I' or p1.sta = 'C') "_s},
+        {ServerStatements::bills(Revoked), billsOfTheDay + u" and p1.sta = 'C' "_s},
+        {ServerStatements::reservations(),
+         u"select a.id,a.accnt,a.biz_date as bizDate,a.res_name as resName,a.phone, b.descript as pccode, CASE a.shift"
+         u" WHEN '1' THEN '早班' WHEN '2' THEN '中班' WHEN '3' THEN '晚班' ELSE '夜班' END  AS shift , "
+         u"a.tableno,a.gsts,a.sta,a.type1,a.market,a.source,a.name,a.cusinfo,a.cardinfo,a.saleinfo,a.info,"
+         u"a.modify_user as modifyUser,a.modify_datetime as modifyDatetime  from pos_res a ,pos_pccode b where "
+         u" a.hotel_group_id=b.hotel_group_id AND a.hotel_id=b.hotel_id AND a.pccode=b.code and a.hotel_group_id = 2"
+         u" and a.hotel_id = 9 and biz_date = '2021-03-08' AND (a.sta = 'R' or a.sta = 'G' )  "_s},
+    };
+    for (const auto &[built, expected] : cases)
+        EXPECT_EQ(built, expected);
+}
+
 TEST(ServerStatements, LetNoValueChangeTheStatement)
 {
     logIn();
