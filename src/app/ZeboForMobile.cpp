@@ -20,9 +20,19 @@
 #include "workflow/printing/PrintWarning.h"
 #include "workflow/update/MySin.h"
 
+#include <QFontMetrics>
+
+#include <future>
+
 namespace zebo {
 
 namespace {
+
+/// Reads the system's fonts on a thread of its own while the icons are drawn: the first text waits for them.
+std::future<void> startLoadingFonts()
+{
+    return std::async(std::launch::async, [] { QFontMetrics(QFont()).horizontalAdvance(u"登录"_s); });
+}
 
 void readConfiguration()
 {
@@ -34,6 +44,8 @@ void readConfiguration()
 
 ZeboForMobile::ZeboForMobile()
 {
+    const std::future<void> fonts = startLoadingFonts();
+    LoginView::preparePictures();
     startUpdateNotice();
     setWindowTitle(u"酒店餐饮移动点菜"_s);
     setWindowIcon(Assets::applicationIcon());

@@ -6,9 +6,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 namespace zebo {
 
 namespace {
+
+constexpr std::size_t MostDrawingThreads = 8;
 
 struct Icon {
     QPixmap *pixmap;
@@ -61,7 +68,7 @@ constexpr Icon Icons[] = {
     {&AssetsBitmapData::dingdanprintIcon, "dingdanprint"},
 };
 
-QPixmap render(const QString &path, qreal density)
+QImage render(const QString &path, qreal density)
 {
     QSvgRenderer drawing(path);
     if (!drawing.isValid())
@@ -72,7 +79,7 @@ QPixmap render(const QString &path, qreal density)
     drawing.render(&painter);
     painter.end();
     image.setDevicePixelRatio(density);
-    return QPixmap::fromImage(std::move(image));
+    return image;
 }
 
 void releaseIcons()
@@ -85,8 +92,24 @@ void releaseIcons()
 
 void AssetsBitmapData::initBitmapData()
 {
-    for (const Icon &icon : Icons)
-        *icon.pixmap = render(u":/icons/%1.svg"_s.arg(QLatin1StringView(icon.picture)), qGuiApp->devicePixelRatio());
+    // Drawn side by side, since one after the other they took a sixth of the start. Thread t draws the icons t,
+    // t + threads, t + 2 × threads and so on; a pixmap is made on this thread alone.
+    const qreal density = qGuiApp->devicePixelRatio();
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostDrawingThreads);
+    const auto drawShare = [density, threads](std::size_t thread) {
+        std::vector<QImage> images;
+        for (std::size_t index = thread; index < std::size(Icons); index += threads)
+            images.push_back(render(u":/icons/%1.svg"_s.arg(QLatin1StringView(Icons[index].picture)), density));
+        return images;
+    };
+    std::vector<std::future<std::vector<QImage>>> shares;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        shares.push_back(std::async(std::launch::async, drawShare, thread));
+    for (std::size_t thread = 0; thread < threads; ++thread) {
+        std::vector<QImage> images = thread == 0 ? drawShare(0) : shares[thread - 1].get();
+        for (std::size_t share = 0; share < images.size(); ++share)
+            *Icons[thread + share * threads].pixmap = QPixmap::fromImage(std::move(images[share]));
+    }
     // A pixmap must not outlive the window system, which goes with the application object.
     qAddPostRoutine(releaseIcons);
 }

@@ -21,6 +21,7 @@
 #include <QImageReader>
 
 #include <future>
+#include <optional>
 
 namespace zebo {
 
@@ -44,6 +45,19 @@ QImage decodePicture(const QString &path)
 std::future<QImage> startDecoding(const QString &name)
 {
     return std::async(std::launch::async, decodePicture, Assets::getFile(name).orEmpty());
+}
+
+/// The screen's pictures, on their way.
+struct Pictures {
+    std::future<QImage> background = startDecoding(u"loginviewbg.png"_s);
+    std::future<QImage> welcome = startDecoding(u"welcome.png"_s);
+    std::future<QImage> settings = startDecoding(u"loginviewsettingicon.png"_s);
+};
+
+std::optional<Pictures> &prepared()
+{
+    static std::optional<Pictures> pictures;
+    return pictures;
 }
 
 /// A picture that is shown at its own size has twice the pixels of that size.
@@ -105,12 +119,17 @@ LoginView::LoginView()
                          }});
 }
 
+void LoginView::preparePictures()
+{
+    if (!prepared())
+        prepared().emplace();
+}
+
 void LoginView::arrange()
 {
-    auto backgroundFile = startDecoding(u"loginviewbg.png"_s);
-    auto welcomeFile = startDecoding(u"welcome.png"_s);
-    auto settingsFile = startDecoding(u"loginviewsettingicon.png"_s);
-    auto *settings = new IconButton(u"连接设置"_s, pictureOf(settingsFile));
+    preparePictures();
+    Pictures pictures = std::move(*std::exchange(prepared(), std::nullopt));
+    auto *settings = new IconButton(u"连接设置"_s, pictureOf(pictures.settings));
     listen(settings, &Button::clicked, this, &LoginView::openSettings);
     settings->setFixedHeight(LinkHeight);
     m_remember->setFixedHeight(LinkHeight);
@@ -119,7 +138,7 @@ void LoginView::arrange()
 
     const VBox column{
         stretch(2),
-        new Image(pictureOf(welcomeFile)),
+        new Image(pictureOf(pictures.welcome)),
         stretch(),
         captioned(m_hotelCode),
         captioned(m_userCode),
@@ -133,7 +152,7 @@ void LoginView::arrange()
     };
     Control *panel = column.toPanel();
     panel->setMaximumWidth(ColumnWidth);
-    auto *background = new Image(pictureOf(backgroundFile), Image::Scale::Stretch);
+    auto *background = new Image(pictureOf(pictures.background), Image::Scale::Stretch);
     HBox{margins(20, 12, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
     VBox{grow(background)}.attachTo(this);
 }

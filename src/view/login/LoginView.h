@@ -15,6 +15,10 @@ class LoginView : public Control {
 public:
     LoginView();
 
+    /// Starts decoding the screen's pictures, so that they are ready when it is built; the screen does so itself
+    /// otherwise.
+    static void preparePictures();
+
 private:
     void arrange();
     void recallLastLogin();
