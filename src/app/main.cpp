@@ -1,5 +1,6 @@
 #include "app/ZeboForMobile.h"
 #include "platform/Camera.h"
+#include "platform/FontConfiguration.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ QStringList readCommandLine()
 
 int run(int argc, char **argv)
 {
+    const std::future<void> fontConfiguration = FontConfiguration::startReading();
     QCoreApplication::setApplicationName(u"zeboformobile"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEBO_VERSION));
 

@@ -5,6 +5,8 @@
 #include "platform/Xml.h"
 #include "ui/theme/AssetsUtil.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QUrl>
 
 namespace zebo {
@@ -52,7 +54,22 @@ QString Assets::getTextValue(const QString &name)
 
 QIcon Assets::applicationIcon()
 {
-    return QIcon(u":/zeboformobile.svg"_s);
+    // Drawn here rather than by Qt's SVG icon plug-in, which would be loaded at the start for this alone.
+    return QIcon(QPixmap::fromImage(render(u":/zeboformobile.svg"_s, 2)));
+}
+
+QImage Assets::render(const QString &path, qreal density)
+{
+    QSvgRenderer drawing(path);
+    if (!drawing.isValid())
+        return {};
+    QImage image(drawing.defaultSize() * density, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(density);
+    return image;
 }
 
 } // namespace zebo

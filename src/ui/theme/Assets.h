@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <QIcon>
+#include <QImage>
 
 namespace zebo {
 
@@ -24,6 +25,9 @@ public:
 
     /// The icon of the program's window.
     static QIcon applicationIcon();
+    /// An SVG drawing as a picture of its own size times the density; null when the drawing cannot be read. Any
+    /// thread may draw.
+    static QImage render(const QString &path, qreal density);
 };
 
 } // namespace zebo

@@ -1,10 +1,9 @@
 #include "ui/theme/AssetsBitmapData.h"
 
 #include "base/Text.h"
+#include "ui/theme/Assets.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <future>
@@ -68,20 +67,6 @@ constexpr Icon Icons[] = {
     {&AssetsBitmapData::dingdanprintIcon, "dingdanprint"},
 };
 
-QImage render(const QString &path, qreal density)
-{
-    QSvgRenderer drawing(path);
-    if (!drawing.isValid())
-        return {};
-    QImage image(drawing.defaultSize() * density, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    drawing.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(density);
-    return image;
-}
-
 void releaseIcons()
 {
     for (const Icon &icon : Icons)
@@ -99,7 +84,7 @@ void AssetsBitmapData::initBitmapData()
     const auto drawShare = [density, threads](std::size_t thread) {
         std::vector<QImage> images;
         for (std::size_t index = thread; index < std::size(Icons); index += threads)
-            images.push_back(render(u":/icons/%1.svg"_s.arg(QLatin1StringView(Icons[index].picture)), density));
+            images.push_back(Assets::render(u":/icons/%1.svg"_s.arg(QLatin1StringView(Icons[index].picture)), density));
         return images;
     };
     std::vector<std::future<std::vector<QImage>>> shares;
