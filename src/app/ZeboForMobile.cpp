@@ -11,6 +11,7 @@
 #include "ui/theme/Assets.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/toolkit/CommitPass.h"
+#include "ui/toolkit/Style.h"
 #include "ui/toolkit/SystemPrintJob.h"
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
@@ -28,10 +29,10 @@ namespace zebo {
 
 namespace {
 
-/// Reads the system's fonts on a thread of its own while the icons are drawn: the first text waits for them.
+/// Reads the fonts of the screens on a thread of its own while the icons are drawn: the first text waits for them.
 std::future<void> startLoadingFonts()
 {
-    return std::async(std::launch::async, [] { QFontMetrics(QFont()).horizontalAdvance(u"登录"_s); });
+    return std::async(std::launch::async, [] { QFontMetrics(TextStyle{}.font()).horizontalAdvance(u"登录"_s); });
 }
 
 void readConfiguration()
