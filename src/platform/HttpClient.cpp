@@ -115,7 +115,9 @@ void Transfer::send(const Bytes &body)
 {
     m_manager = HttpConnections::take(m_url, this);
     m_reply = body ? post(*body) : m_manager->get(networkRequest());
-    listen(m_reply, &QNetworkReply::requestSent, this, &Transfer::noteTraffic);
+    // Only that it has left: its last bytes were counted as they were read. The sign comes from Qt's network thread,
+    // and may come so late that the wait for an answer would start over.
+    listen(m_reply, &QNetworkReply::requestSent, this, [this] { m_hasLeft = true; });
     listen(m_reply, &QNetworkReply::metaDataChanged, this, &Transfer::noteTraffic);
     listen(m_reply, &QNetworkReply::readyRead, this, &Transfer::receive);
     listen(m_reply, &QNetworkReply::finished, this, &Transfer::conclude);
