@@ -8,7 +8,8 @@ find_package(ZXing REQUIRED)
 find_package(Boost REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Where the system has it, the font configuration is read before the application object exists.
+pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
 
 if(BUILD_TESTING)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test HttpServer)

@@ -1,8 +1,7 @@
 #include "platform/FontConfiguration.h"
 
-#if __has_include(<fontconfig/fontconfig.h>)
+#ifdef ZEBO_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#define ZEBO_HAS_FONTCONFIG 1
 #endif
 
 namespace zebo {
