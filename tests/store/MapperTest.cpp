@@ -86,6 +86,33 @@ TEST(Mapper, ReadsBackEveryKindOfField)
     EXPECT_FALSE(dao.findAll<Everything>());
 }
 
+TEST(Mapper, ReadsManyRowsAndSharesWhatTheyRepeat)
+{
+    // More rows than the reader keeps different texts of one column, so that it also reads past what it keeps.
+    constexpr int Rows = 600;
+    const std::array<Text, 4> units{Text(), Text(u""_s), Text(u"份"_s), Text(u"例"_s)};
+    BaseDaoImpl dao;
+    for (int number = 0; number < Rows; ++number) {
+        auto row = make<Everything>();
+        row->set_id(QString::number(number));
+        row->set_text(units[number % 4]);
+        row->set_empty(u"菜%1"_s.arg(number));
+        row->set_listOrder(number % 2 ? Text(QString::number(number)) : Text());
+        dao.save(*row);
+    }
+
+    const List<Everything> read = dao.findAll<Everything>().value();
+    ASSERT_EQ(read.size(), Rows);
+    for (int number = 0; number < Rows; ++number) {
+        SCOPED_TRACE(number);
+        const Everything &row = *read[number];
+        EXPECT_EQ(row.text(), units[number % 4]);
+        EXPECT_EQ(row.empty(), Text(u"菜%1"_s.arg(number)));
+        EXPECT_EQ(row.listOrder(), number % 2 ? Text(QString::number(number)) : Text());
+    }
+    EXPECT_TRUE(read[2]->text().orEmpty().isSharedWith(read[Rows - 2]->text().orEmpty()));
+}
+
 TEST(Mapper, CreatesTheTableAndItsIndexes)
 {
     manager().loadClass(CodeCache::staticType());

@@ -248,6 +248,26 @@ Text SQLStatement::text(int column) const
     }
 }
 
+Text SQLStatement::text(int column, ColumnTexts &earlier) const
+{
+    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    if (cell.getType() != SQLITE_TEXT)
+        return text(column);
+    return earlier.shared(std::string_view(cell.getText(), size_t(cell.getBytes())));
+}
+
+Text SQLStatement::ColumnTexts::shared(std::string_view utf8)
+{
+    // A column of codes or names repeats nothing; past this many it only costs a look-up.
+    constexpr size_t MostKept = 256;
+    if (const auto found = m_texts.find(utf8); found != m_texts.end())
+        return found->second;
+    Text text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (m_texts.size() < MostKept)
+        m_texts.emplace(utf8, text);
+    return text;
+}
+
 QDateTime SQLStatement::date(int column) const
 {
     const SQLite::Column cell = m_prepared->statement.getColumn(column);

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <unordered_map>
+
 namespace SQLite {
 class Database;
 } // namespace SQLite
@@ -87,6 +89,22 @@ public:
     amf::Value value(int column) const;
     Text text(int column) const;
     QDateTime date(int column) const;
+
+    /// The texts read so far from one column, up to a few hundred different ones.
+    class ColumnTexts {
+    public:
+        Text shared(std::string_view utf8);
+
+    private:
+        struct Hash {
+            using is_transparent = void;
+            size_t operator()(std::string_view utf8) const { return std::hash<std::string_view>()(utf8); }
+        };
+        std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
+    };
+    /// As `text`, but shares a text that the column held before: a list of records then holds one copy of the unit,
+    /// category, price or flags that dish after dish repeats, and not one each.
+    Text text(int column, ColumnTexts &earlier) const;
 
 private:
     SQLConnection &m_connection;

@@ -273,12 +273,14 @@ OptionalList<Record> TableMapping::select(const QString &sql, const amf::Values 
             targets.emplace_back(column, slot);
     }
 
+    std::vector<SQLStatement::ColumnTexts> earlierTexts(targets.size());
     List<Record> records;
     do {
         Record &record = *records.emplace_back(m_type.create());
-        for (const auto &[column, slot] : targets) {
+        for (size_t target = 0; target < targets.size(); ++target) {
+            const auto &[column, slot] = targets[target];
             if (slot->text)
-                record.*slot->text = statement.text(column);
+                record.*slot->text = statement.text(column, earlierTexts[target]);
             else if (slot->date)
                 record.*slot->date = statement.date(column);
             else
