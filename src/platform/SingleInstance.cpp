@@ -12,6 +12,19 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+
+#ifdef Q_OS_WIN
+#include <QLockFile>
+#else
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace zebo {
 
@@ -50,24 +63,92 @@ void readArguments(QLocalSocket *socket, const Callback<QStringList> &invoked)
         invoked(message.toVariant().toStringList());
 }
 
+enum class Claim { Taken, Held, Failed };
+
 } // namespace
 
+#ifdef Q_OS_WIN
+/// Qt's lock file, which tells a holder that is gone from one that runs.
+class SingleInstance::Lock {
+public:
+    explicit Lock(const QString &path)
+        : m_file(path)
+    {
+        // Age says nothing: the lock is held for the whole run, and is stale only once its process is gone.
+        m_file.setStaleLockTime(0);
+    }
+
+    Claim tryTake()
+    {
+        if (m_file.tryLock(0))
+            return Claim::Taken;
+        return m_file.error() == QLockFile::LockFailedError ? Claim::Held : Claim::Failed;
+    }
+
+    bool isTaken() const { return m_file.isLocked(); }
+
+private:
+    QLockFile m_file;
+};
+#else
+/// An advisory lock on a file. The system lets go of it with its process however that ends, so it is never stale,
+/// and taking it writes nothing.
+class SingleInstance::Lock {
+public:
+    explicit Lock(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+    }
+    ~Lock()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    Q_DISABLE_COPY_MOVE(Lock)
+
+    Claim tryTake()
+    {
+        if (m_taken)
+            return Claim::Taken;
+        if (m_file < 0)
+            m_file = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_file < 0)
+            return Claim::Failed;
+        if (::flock(m_file, LOCK_EX | LOCK_NB) == 0) {
+            m_taken = true;
+            return Claim::Taken;
+        }
+        return errno == EWOULDBLOCK ? Claim::Held : Claim::Failed;
+    }
+
+    bool isTaken() const { return m_taken; }
+
+private:
+    QByteArray m_path;
+    int m_file = -1;
+    bool m_taken = false;
+};
+#endif
+
 SingleInstance::SingleInstance()
-    : m_lock(Folders::storage() + u"/running.lock"_s)
+    : m_lock(std::make_unique<Lock>(Folders::storage() + u"/running.lock"_s))
 {
-    // Age says nothing: the lock is held for the whole run, and is stale only once its process is gone.
-    m_lock.setStaleLockTime(0);
 }
+
+SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Outcome SingleInstance::claimOrHandOver(const QStringList &arguments)
 {
     QDir().mkpath(Folders::storage());
     const QDeadlineTimer deadline(PatienceMs);
     // The holder may not listen yet, or may be just ending: so try both again and again.
-    for (int wait = 0; !deadline.hasExpired(); wait = RetryMs) {
-        if (m_lock.tryLock(wait))
+    for (bool again = false; !deadline.hasExpired(); again = true) {
+        if (again)
+            QThread::msleep(RetryMs);
+        const Claim claim = m_lock->tryTake();
+        if (claim == Claim::Taken)
             return First;
-        if (m_lock.error() != QLockFile::LockFailedError)
+        if (claim == Claim::Failed)
             throw Error(u"无法写入文件夹 "_s + Folders::storage());
 
         QLocalSocket socket;
@@ -83,7 +164,7 @@ SingleInstance::Outcome SingleInstance::claimOrHandOver(const QStringList &argum
 
 void SingleInstance::listenForLaterStarts(QObject *owner, Callback<QStringList> invoked)
 {
-    Q_ASSERT(m_lock.isLocked());
+    Q_ASSERT(m_lock->isTaken());
     auto *server = new QLocalServer(owner);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     listen(server, &QLocalServer::newConnection, server, [server, invoked = std::move(invoked)] {

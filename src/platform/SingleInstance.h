@@ -2,8 +2,9 @@
 
 #include "base/Callback.h"
 
-#include <QLockFile>
 #include <QStringList>
+
+#include <memory>
 
 namespace zebo {
 
@@ -16,6 +17,8 @@ public:
     enum Outcome { First, HandedOver };
 
     SingleInstance();
+    ~SingleInstance();
+    Q_DISABLE_COPY_MOVE(SingleInstance)
 
     /// Claims the storage, or hands the arguments to the program that holds it. Blocks, and needs no event loop.
     /// Throws an `Error` when the storage cannot be locked or its holder does not answer.
@@ -26,7 +29,8 @@ public:
     void listenForLaterStarts(QObject *owner, Callback<QStringList> invoked);
 
 private:
-    QLockFile m_lock;
+    class Lock;
+    std::unique_ptr<Lock> m_lock;
 };
 
 } // namespace zebo

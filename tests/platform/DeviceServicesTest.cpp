@@ -81,5 +81,16 @@ TEST(SingleInstance, ALaterStartHandsItsArgumentsToTheFirst)
     EXPECT_EQ(SingleInstance().claimOrHandOver(arguments), SingleInstance::First);
 }
 
+TEST(SingleInstance, SaysSoWhenItCannotLock)
+{
+    ASSERT_TRUE(QDir().mkpath(Folders::storage() + u"/running.lock"_s));
+    try {
+        SingleInstance().claimOrHandOver({});
+        ADD_FAILURE() << "claimed";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), u"无法写入文件夹 "_s + Folders::storage());
+    }
+}
+
 } // namespace
 } // namespace zebo::test
