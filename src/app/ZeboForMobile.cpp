@@ -3,6 +3,7 @@
 #include "base/AppEvent.h"
 #include "base/Console.h"
 #include "platform/Browser.h"
+#include "platform/FontConfiguration.h"
 #include "remote/service/ExceptUtil.h"
 #include "session/AppUtil.h"
 #include "ui/component/Alert.h"
@@ -32,7 +33,10 @@ namespace {
 /// Reads the fonts of the screens on a thread of its own while the icons are drawn: the first text waits for them.
 std::future<void> startLoadingFonts()
 {
-    return std::async(std::launch::async, [] { QFontMetrics(TextStyle{}.font()).horizontalAdvance(u"登录"_s); });
+    return std::async(std::launch::async, [] {
+        FontConfiguration::awaitReading();
+        QFontMetrics(TextStyle{}.font()).horizontalAdvance(u"登录"_s);
+    });
 }
 
 void readConfiguration()

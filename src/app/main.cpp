@@ -35,7 +35,7 @@ QStringList readCommandLine()
 
 int run(int argc, char **argv)
 {
-    const std::future<void> fontConfiguration = FontConfiguration::startReading();
+    FontConfiguration::startReading();
     QCoreApplication::setApplicationName(u"zeboformobile"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEBO_VERSION));
 

@@ -1,22 +1,37 @@
 #include "platform/FontConfiguration.h"
 
+#include <future>
+
 #ifdef ZEBO_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace zebo {
 
-std::future<void> FontConfiguration::startReading()
+namespace {
+
+std::shared_future<void> &reading()
+{
+    static std::shared_future<void> reading;
+    return reading;
+}
+
+} // namespace
+
+void FontConfiguration::startReading()
 {
 #ifdef ZEBO_HAS_FONTCONFIG
     // The library keeps what it read, and the toolkit's own call then finds it.
-    return std::async(std::launch::async, [] { FcInit(); });
-#else
-    // Elsewhere the platform's own font service answers.
-    std::promise<void> done;
-    done.set_value();
-    return done.get_future();
+    if (!reading().valid())
+        reading() = std::async(std::launch::async, [] { FcInit(); }).share();
 #endif
+    // Elsewhere the platform's own font service answers.
+}
+
+void FontConfiguration::awaitReading()
+{
+    if (reading().valid())
+        reading().wait();
 }
 
 } // namespace zebo
