@@ -33,12 +33,28 @@ constexpr int ControlHeight = 68;
 constexpr int LinkHeight = 56;
 constexpr QColor WaitingColor = rgb(0x9DB5D8);
 
+bool isOpaque(const QImage &picture)
+{
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        if (std::any_of(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// Also converts it to what the screen draws, which would otherwise take the main thread two passes over every pixel:
+/// a picture whose alpha channel hides nothing is drawn as an opaque one.
 QImage decodePicture(const QString &path)
 {
     // To detect the format Qt loads every image plug-in, so that is left for a hotel's own file that is no PNG.
     QImageReader png(path, "png");
     png.setAutoDetectImageFormat(false);
-    return png.canRead() ? png.read() : QImage(path);
+    const QImage picture = png.canRead() ? png.read() : QImage(path);
+    return picture.convertToFormat(isOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 /// Decodes on a thread of its own: one after the other, the pictures take a quarter of the program's start.
@@ -65,7 +81,7 @@ QPixmap pictureOf(std::future<QImage> &decoding)
 {
     QImage picture = decoding.get();
     picture.setDevicePixelRatio(2);
-    return QPixmap::fromImage(std::move(picture));
+    return QPixmap::fromImage(std::move(picture), Qt::NoOpaqueDetection);
 }
 
 TextInputWithPrompt *field(const QString &name)
