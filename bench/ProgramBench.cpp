@@ -14,6 +14,9 @@ namespace {
 
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
+/// A new process varies more from one start to the next than work inside one, so its best takes more tries to find.
+constexpr int StartRounds = 3 * Rounds;
+
 /// A running program that talks in lines. It is ended with this object.
 class Child {
 public:
@@ -95,13 +98,13 @@ void startTime(benchmark::State &state)
 {
     compareStarts(state, &Start::time, 3, "ms");
 }
-FIGURE(startTime, "start to the painted login screen / to a bare Qt Widgets window");
+SLOW_FIGURE(startTime, "start to the painted login screen / to a bare Qt Widgets window", StartRounds);
 
 void startMemory(benchmark::State &state)
 {
     compareStarts(state, &Start::memory, 2.5, "MB");
 }
-FIGURE(startMemory, "resident memory at the login screen / of a bare Qt Widgets window");
+SLOW_FIGURE(startMemory, "resident memory at the login screen / of a bare Qt Widgets window", StartRounds);
 
 Child loneWaiter(const sandbox::SandboxHotel &hotel, const QString &task)
 {
