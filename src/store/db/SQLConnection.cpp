@@ -258,14 +258,31 @@ Text SQLStatement::text(int column, ColumnTexts &earlier) const
 
 Text SQLStatement::ColumnTexts::shared(std::string_view utf8)
 {
-    // A column of codes or names repeats nothing; past this many it only costs a look-up.
     constexpr size_t MostKept = 256;
-    if (const auto found = m_texts.find(utf8); found != m_texts.end())
+    const auto made = [utf8] { return Text(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); };
+    if (m_givenUp)
+        return made();
+    ++m_reads;
+    // Rows often come in runs of one category, unit or price.
+    if (m_last && m_last->first == utf8) {
+        ++m_repeats;
+        return m_last->second;
+    }
+    if (const auto found = m_texts.find(utf8); found != m_texts.end()) {
+        ++m_repeats;
+        m_last = &*found;
         return found->second;
-    Text text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    if (m_texts.size() < MostKept)
-        m_texts.emplace(utf8, text);
-    return text;
+    }
+    if (m_texts.size() < MostKept) {
+        m_last = &*m_texts.emplace(utf8, made()).first;
+        return m_last->second;
+    }
+    if (2 * m_repeats < m_reads) {
+        m_givenUp = true;
+        m_last = nullptr;
+        m_texts.clear();
+    }
+    return made();
 }
 
 QDateTime SQLStatement::date(int column) const

@@ -101,6 +101,10 @@ public:
             size_t operator()(std::string_view utf8) const { return std::hash<std::string_view>()(utf8); }
         };
         std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
+        const std::pair<const std::string, Text> *m_last = nullptr;
+        int m_reads = 0;
+        int m_repeats = 0;
+        bool m_givenUp = false; // For a column of codes or names, where looking costs more than it spares.
     };
     /// As `text`, but shares a text that the column held before: a list of records then holds one copy of the unit,
     /// category, price or flags that dish after dish repeats, and not one each.
