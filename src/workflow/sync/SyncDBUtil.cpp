@@ -55,8 +55,8 @@ void SyncDBUtil::start(const List<CodeCache> &entries)
         succeed();
         return;
     }
-    // Otherwise a first run in training that breaks off would leave tables that pass for live ones.
-    if (LoadConfig::isTrain && !hasSwitchedServers())
+    // Otherwise a first run that breaks off would leave tables that pass for the other server's.
+    if (!hasSwitchedServers())
         rememberServer();
 
     m_entries = entries;

@@ -88,6 +88,8 @@ protected:
         offer(u"PosPluAll"_s, changed, blockOfCodes<PosPluAll>(codes));
     }
 
+    void switchServers(bool fromTraining);
+
     /// Runs to the end, or until the process ends in a pause; answers the downloads and events in their order.
     QString run(int pausesToLive = 100)
     {
@@ -230,21 +232,32 @@ TEST_F(Sync, ARebuildLeavesNoVersions)
     EXPECT_EQ(run(), "start 1/1 success");
 }
 
+/// A run on one server, then a whole one on the other, which offers its menu at an older version.
+void Sync::switchServers(bool fromTraining)
+{
+    // The first run meets a new device; each ends after that many pauses, the last not before its end.
+    for (const int pausesOnTheFirst : {1, 1, 100}) {
+        LoadConfig::isTrain = fromTraining;
+        offerDishes(9, {"first"});
+        run(pausesOnTheFirst);
+        ASSERT_EQ(menu(), "first");
+
+        LoadConfig::isTrain = !fromTraining;
+        offerDishes(1, {"second"});
+        run();
+        EXPECT_EQ(menu(), "second");
+        EXPECT_EQ(Settings::getItem(Settings::LAST_IS_TRAIN), fromTraining ? "false" : "true");
+    }
+}
+
 TEST_F(Sync, TheTrainingMenuNeverSurvivesIntoLiveService)
 {
-    // The first training run meets a new device; each ends after that many pauses, the last not before its end.
-    for (const int pausesToLive : {1, 1, 100}) {
-        LoadConfig::isTrain = true;
-        offerDishes(9, {"training"});
-        run(pausesToLive);
-        ASSERT_EQ(menu(), "training");
+    switchServers(true);
+}
 
-        LoadConfig::isTrain = false;
-        offerDishes(1, {"live"});
-        run();
-        EXPECT_EQ(menu(), "live");
-        EXPECT_EQ(Settings::getItem(Settings::LAST_IS_TRAIN), "false");
-    }
+TEST_F(Sync, TheLiveMenuNeverSurvivesIntoTraining)
+{
+    switchServers(false);
 }
 
 TEST_F(Sync, ADamagedFileEndsTheRunAndIsNamed)
