@@ -28,6 +28,19 @@ QString textOf(const SQLite::Column &column)
     return QString::fromUtf8(utf8, column.getBytes());
 }
 
+/// A cell of any type as text; none for NULL.
+Text textOfAny(const SQLite::Column &cell)
+{
+    switch (cell.getType()) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_FLOAT:
+        return numberText(cell.getDouble());
+    default:
+        return textOf(cell);
+    }
+}
+
 } // namespace
 
 struct SQLConnection::Prepared {
@@ -237,22 +250,14 @@ Value SQLStatement::value(int column) const
 
 Text SQLStatement::text(int column) const
 {
-    const SQLite::Column cell = m_prepared->statement.getColumn(column);
-    switch (cell.getType()) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_FLOAT:
-        return numberText(cell.getDouble());
-    default:
-        return textOf(cell);
-    }
+    return textOfAny(m_prepared->statement.getColumn(column));
 }
 
 Text SQLStatement::text(int column, ColumnTexts &earlier) const
 {
     const SQLite::Column cell = m_prepared->statement.getColumn(column);
     if (cell.getType() != SQLITE_TEXT)
-        return text(column);
+        return textOfAny(cell);
     return earlier.shared(std::string_view(cell.getText(), size_t(cell.getBytes())));
 }
 

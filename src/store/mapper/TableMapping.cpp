@@ -266,21 +266,24 @@ OptionalList<Record> TableMapping::select(const QString &sql, const amf::Values 
     if (!statement.next())
         return {};
 
-    std::vector<std::pair<int, const Slot *>> targets;
+    struct Target {
+        int column;
+        const Slot *slot;
+        SQLStatement::ColumnTexts texts; // Used by a text slot only.
+    };
+    std::vector<Target> targets;
     const QStringList names = statement.columnNames();
     for (int column = 0; column < names.size(); ++column) {
         if (const Slot *slot = slotOf(names[column]))
-            targets.emplace_back(column, slot);
+            targets.push_back({column, slot, {}});
     }
 
-    std::vector<SQLStatement::ColumnTexts> earlierTexts(targets.size());
     List<Record> records;
     do {
         Record &record = *records.emplace_back(m_type.create());
-        for (size_t target = 0; target < targets.size(); ++target) {
-            const auto &[column, slot] = targets[target];
+        for (auto &[column, slot, texts] : targets) {
             if (slot->text)
-                record.*slot->text = statement.text(column, earlierTexts[target]);
+                record.*slot->text = statement.text(column, texts);
             else if (slot->date)
                 record.*slot->date = statement.date(column);
             else
