@@ -1,3 +1,4 @@
+#include "app/ZeboForMobile.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -5,10 +6,13 @@
 #include "store/EncryptedLocalStoreUtil.h"
 #include "support/HttpServer.h"
 #include "support/Keychain.h"
+#include "ui/toolkit/Image.h"
 #include "waiter/Scenario.h"
 #include "workflow/login/RememberedLogin.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QStyle>
 
 namespace zebo::test {
 namespace {
@@ -204,6 +208,34 @@ TEST(Login, WithoutAKeychainOnlyTheNameIsRemembered)
     waiter.type("密码", "1234");
     waiter.tap("登录");
     EXPECT_EQ(waiter.screen(), "选择班别");
+}
+
+/// A hotel's own pictures are decoded apart from the screen, and converted there for drawing.
+TEST(Login, AHotelsOwnPicturesShowAsTheyAreDrawn)
+{
+    const QColor green(0, 160, 0);
+    const QColor red(200, 0, 0);
+    const auto storeHotelsPictures = [&](sandbox::SandboxHotel &) {
+        // An alpha channel that hides nothing, and a picture whose left half is clear.
+        QImage background(64, 96, QImage::Format_ARGB32);
+        background.fill(green);
+        QImage welcome(80, 48, QImage::Format_ARGB32);
+        welcome.fill(Qt::transparent);
+        QPainter(&welcome).fillRect(40, 0, 40, 48, red);
+        QDir().mkpath(Folders::storage() + u"/assets"_s);
+        ASSERT_TRUE(background.save(Folders::storage() + u"/assets/loginviewbg.png"_s));
+        ASSERT_TRUE(welcome.save(Folders::storage() + u"/assets/welcome.png"_s));
+    };
+    Waiter waiter({.beforeStart = storeHotelsPictures});
+    const QList<Image *> pictures = waiter.app->findChildren<Image *>();
+    const QSize drawn(40, 24);
+    const auto welcome = std::ranges::find(pictures, drawn, &Image::sizeHint);
+    ASSERT_NE(welcome, pictures.end());
+    const QImage shown = waiter.app->grab().toImage();
+    const QRect place((*welcome)->mapTo(waiter.app.get(), QPoint()), (*welcome)->size());
+    const QRect area = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, drawn, place);
+    EXPECT_EQ(shown.pixelColor(area.left() + 5, area.center().y()), green);
+    EXPECT_EQ(shown.pixelColor(area.right() - 5, area.center().y()), red);
 }
 
 } // namespace

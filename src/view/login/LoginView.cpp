@@ -53,8 +53,11 @@ QImage decodePicture(const QString &path)
     // To detect the format Qt loads every image plug-in, so that is left for a hotel's own file that is no PNG.
     QImageReader png(path, "png");
     png.setAutoDetectImageFormat(false);
-    const QImage picture = png.canRead() ? png.read() : QImage(path);
-    return picture.convertToFormat(isOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage picture = png.canRead() ? png.read() : QImage(path);
+    // In place, and not at all for an opaque PNG: a copy would be one more pass, over memory new to the process.
+    const bool opaque = !picture.hasAlphaChannel() || isOpaque(picture);
+    picture.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 /// Decodes on a thread of its own: one after the other, the pictures take a quarter of the program's start.
