@@ -54,11 +54,14 @@ int run(int argc, char **argv)
     ZeboForMobile window;
     window.show();
     window.invoke(link);
-    instance.listenForLaterStarts(&window, [&window](const QStringList &arguments) {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.raise();
-        window.activateWindow();
-        window.invoke(arguments);
+    // Until the login screen shows, a later start keeps trying.
+    window.whenShown([&instance, &window] {
+        instance.listenForLaterStarts(&window, [&window](const QStringList &arguments) {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.raise();
+            window.activateWindow();
+            window.invoke(arguments);
+        });
     });
     return QApplication::exec();
 }
