@@ -8,13 +8,17 @@
 
 #include <QProcess>
 
+#include <algorithm>
+#include <vector>
+
 namespace zebo::bench {
 
 namespace {
 
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
-/// A new process varies more from one start to the next than work inside one, so its best takes more tries to find.
+/// A new process varies much more from one start to the next than work inside one, and the best start of each side
+/// comes at another moment of the machine. So a start figure is the median of many, and the two sides take turns.
 constexpr int StartRounds = 3 * Rounds;
 
 /// A running program that talks in lines. It is ended with this object.
@@ -83,15 +87,24 @@ Start startUntilPainted(const QString &program, const QString &name = {})
     return {time.count(), child.residentMegabytes()};
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return Unmeasured;
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 void compareStarts(benchmark::State &state, double Start::*measure, double limit, const char *unit)
 {
-    double value = Unmeasured;
-    double floor = Unmeasured;
+    std::vector<double> values;
+    std::vector<double> floors;
     while (state.KeepRunning()) {
-        value = std::min(value, startUntilPainted(test::programPath(u"zeboformobile"_s), u"登录"_s).*measure);
-        floor = std::min(floor, startUntilPainted(test::programPath(u"../bench/BareWindow"_s)).*measure);
+        values.push_back(startUntilPainted(test::programPath(u"zeboformobile"_s), u"登录"_s).*measure);
+        floors.push_back(startUntilPainted(test::programPath(u"../bench/BareWindow"_s)).*measure);
     }
-    report(state, value, floor, limit, unit);
+    report(state, median(values), median(floors), limit, unit);
 }
 
 void startTime(benchmark::State &state)
