@@ -79,20 +79,9 @@ ZeboForMobile::~ZeboForMobile()
 void ZeboForMobile::paintEvent(QPaintEvent *event)
 {
     Stage::paintEvent(event);
-    if (std::exchange(m_hasShown, true))
-        return;
     // Reading the configuration tests the database by writing to it: the login screen does not wait for the disk.
-    CommitPass::callLater({this, readConfiguration});
-    for (Callback<> &work : std::exchange(m_whenShown, {}))
-        CommitPass::callLater(std::move(work));
-}
-
-void ZeboForMobile::whenShown(Callback<> work)
-{
-    if (m_hasShown)
-        CommitPass::callLater(std::move(work));
-    else
-        m_whenShown.push_back(std::move(work));
+    if (!std::exchange(m_hasShown, true))
+        CommitPass::callLater({this, readConfiguration});
 }
 
 void ZeboForMobile::startUpdateNotice()

@@ -3,8 +3,6 @@
 #include "ui/toolkit/Stage.h"
 #include "workflow/login/InvocationLink.h"
 
-#include <vector>
-
 namespace zebo {
 
 /// The application object: the window, with the root view stack and the login screen on it.
@@ -24,10 +22,6 @@ public:
     /// The link waits while a pop-up is open, so that no question, scan or call about one bill ends over another.
     void invoke(const QStringList &arguments);
 
-    /// Runs the work once the window has first been painted, or at once after that: what the login screen does not
-    /// need waits until it shows.
-    void whenShown(Callback<> work);
-
     /// Covers the application with the camera's scan overlay. Screens reach the same through `ScanHost`.
     static void scanQRCode(Callback<QString> okHandler, Callback<> cancelHandler = {});
 
@@ -41,7 +35,6 @@ private:
 
     std::optional<InvocationLink> m_waitingLink;
     bool m_hasShown = false;
-    std::vector<Callback<>> m_whenShown;
 };
 
 } // namespace zebo

@@ -54,14 +54,11 @@ int run(int argc, char **argv)
     ZeboForMobile window;
     window.show();
     window.invoke(link);
-    // Until the login screen shows, a later start keeps trying.
-    window.whenShown([&instance, &window] {
-        instance.listenForLaterStarts(&window, [&window](const QStringList &arguments) {
-            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-            window.raise();
-            window.activateWindow();
-            window.invoke(arguments);
-        });
+    instance.listenForLaterStarts(&window, [&window](const QStringList &arguments) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+        window.invoke(arguments);
     });
     return QApplication::exec();
 }

@@ -1,4 +1,3 @@
-#include "app/ZeboForMobile.h"
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -62,19 +61,6 @@ TEST(Application, DoesNothingWhileIdle)
     ASSERT_EQ(waiter.screen(), "餐位图");
     EXPECT_EQ(waiter.clock.nextDue(), std::nullopt);
     EXPECT_EQ(TimerEvents::ofAMoment(), 0) << "at the table map";
-}
-
-TEST(Application, WorkForTheShownWindowWaitsUntilItIsPainted)
-{
-    ZeboForMobile window;
-    int done = 0;
-    window.whenShown([&done] { done |= 1; });
-    QCoreApplication::processEvents();
-    EXPECT_EQ(done, 0);
-    window.show();
-    ASSERT_TRUE(waitUntil([&done] { return done == 1; }));
-    window.whenShown([&done] { done |= 2; });
-    EXPECT_TRUE(waitUntil([&done] { return done == 3; }));
 }
 
 TEST(Application, ALostSessionIsRebuiltWhereTheWaiterStands)
