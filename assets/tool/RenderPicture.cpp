@@ -16,8 +16,8 @@ bool render(const QString &drawingPath, const QString &picturePath, int density)
     QPainter painter(&picture);
     drawing.render(&painter);
     painter.end();
-    // A drawing that covers all of its area is stored without an alpha channel: it decodes faster, as what the screen
-    // draws.
+    // A drawing that covers all of its area is stored without an alpha channel: it decodes faster, and already in the
+    // format that is drawn.
     if (QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
         opaque.convertToFormat(picture.format()) == picture)
         picture = std::move(opaque);

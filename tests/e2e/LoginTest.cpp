@@ -216,7 +216,7 @@ TEST(Login, AHotelsOwnPicturesShowAsTheyAreDrawn)
     const QColor green(0, 160, 0);
     const QColor red(200, 0, 0);
     const auto storeHotelsPictures = [&](sandbox::SandboxHotel &) {
-        // An alpha channel that hides nothing, and a picture whose left half is clear.
+        // A background that shows through the clear left half of the welcome picture.
         QImage background(64, 96, QImage::Format_ARGB32);
         background.fill(green);
         QImage welcome(80, 48, QImage::Format_ARGB32);

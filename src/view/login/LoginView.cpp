@@ -54,9 +54,8 @@ QImage decodePicture(const QString &path)
     QImageReader png(path, "png");
     png.setAutoDetectImageFormat(false);
     QImage picture = png.canRead() ? png.read() : QImage(path);
-    // In place, and not at all for an opaque PNG: a copy would be one more pass, over memory new to the process.
-    const bool opaque = !picture.hasAlphaChannel() || isOpaque(picture);
-    picture.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // In place: a copy would be one more pass, over memory that is new to the process.
+    picture.convertTo(isOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return picture;
 }
 
