@@ -227,12 +227,16 @@ TEST(Login, AHotelsOwnPicturesShowAsTheyAreDrawn)
         ASSERT_TRUE(welcome.save(Folders::storage() + u"/assets/welcome.png"_s));
     };
     Waiter waiter({.beforeStart = storeHotelsPictures});
-    const QList<Image *> pictures = waiter.app->findChildren<Image *>();
+    // Pictures are no QObject classes of their own, so they are told apart from other widgets by their type.
     const QSize drawn(40, 24);
-    const auto welcome = std::ranges::find(pictures, drawn, &Image::sizeHint);
-    ASSERT_NE(welcome, pictures.end());
+    const Image *welcome = nullptr;
+    for (const QWidget *widget : waiter.app->findChildren<QWidget *>()) {
+        if (const auto *picture = dynamic_cast<const Image *>(widget); picture && picture->sizeHint() == drawn)
+            welcome = picture;
+    }
+    ASSERT_NE(welcome, nullptr);
     const QImage shown = waiter.app->grab().toImage();
-    const QRect place((*welcome)->mapTo(waiter.app.get(), QPoint()), (*welcome)->size());
+    const QRect place(welcome->mapTo(waiter.app.get(), QPoint()), welcome->size());
     const QRect area = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, drawn, place);
     EXPECT_EQ(shown.pixelColor(area.left() + 5, area.center().y()), green);
     EXPECT_EQ(shown.pixelColor(area.right() - 5, area.center().y()), red);
