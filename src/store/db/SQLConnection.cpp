@@ -22,10 +22,17 @@ void encodeUtf8(QStringView text, std::string &buffer)
     buffer.resize(size_t(encoder.appendToBuffer(buffer.data(), text) - buffer.data()));
 }
 
-QString textOf(const SQLite::Column &column)
+/// The text first: its length is only known once SQLite has made it.
+std::string_view utf8Of(const SQLite::Column &column)
 {
     const char *utf8 = column.getText();
-    return QString::fromUtf8(utf8, column.getBytes());
+    return {utf8, size_t(column.getBytes())};
+}
+
+QString textOf(const SQLite::Column &column)
+{
+    const std::string_view utf8 = utf8Of(column);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 /// A cell of any type as text; none for NULL.
@@ -258,7 +265,7 @@ Text SQLStatement::text(int column, ColumnTexts &earlier) const
     const SQLite::Column cell = m_prepared->statement.getColumn(column);
     if (cell.getType() != SQLITE_TEXT)
         return textOfAny(cell);
-    return earlier.shared(std::string_view(cell.getText(), size_t(cell.getBytes())));
+    return earlier.shared(utf8Of(cell));
 }
 
 Text SQLStatement::ColumnTexts::shared(std::string_view utf8)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <string_view>
 #include <unordered_map>
 
 namespace SQLite {
