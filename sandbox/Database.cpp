@@ -1,6 +1,7 @@
 #include "sandbox/Database.h"
 
 #include "base/Clock.h"
+#include "base/DateFormat.h"
 #include "base/Decimal.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ Value wireValue(const SQLite::Column &column, const std::string &type)
     if (type == "DECIMAL")
         return Decimal::fromText(stored).toFixed();
     if (type == "DATE")
-        return QDate::fromString(stored, Qt::ISODate).startOfDay();
+        return dayValue(QDate::fromString(stored, Qt::ISODate));
     if (type == "DATETIME")
         return QDateTime::fromString(stored, Qt::ISODate);
     return stored;
@@ -215,6 +216,16 @@ Value Database::keyedRow(const std::string &sql, const Values &arguments)
 Value Database::entity(const QString &recordClass, const std::string &sql, const Values &arguments)
 {
     return first(entities(recordClass, sql, arguments));
+}
+
+QDateTime dayValue(QDate day)
+{
+    return day.startOfDay(DateFormat::serverZone());
+}
+
+QDate dayOf(const QDateTime &date)
+{
+    return date.toTimeZone(DateFormat::serverZone()).date();
 }
 
 QDate Database::businessDate()

@@ -18,6 +18,11 @@ QString text(const amf::Value &value);
 /// The wire class name of an entity class.
 QString entityName(const QString &recordClass);
 
+/// A day as the hotel's server sends it: its midnight at UTC+8, the server's own zone, whatever the machine's is.
+QDateTime dayValue(QDate day);
+/// The day of a date that the handheld sends, counted as the server counts its days.
+QDate dayOf(const QDateTime &date);
+
 /// The hotel's tables in memory, filled from the data files, and read as wire values. The declared type of a column
 /// decides how it travels (see data/schema.sql). A statement that fails throws.
 class Database {

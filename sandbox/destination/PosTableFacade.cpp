@@ -32,7 +32,7 @@ Value setCashier(const Invocation &call)
     require(call.db.exists("SELECT 1 FROM pos_shift WHERE code = ?", {call[0]}), u"班别不存在"_s);
     call.session.shift = text(call[0]);
     call.session.businessDate = call.db.businessDate();
-    return call.session.businessDate.startOfDay();
+    return dayValue(call.session.businessDate);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ Value loginAppById(const Invocation &call)
          {u"loginType"_s, request[u"loginType"]},
          {u"loginTimeClient"_s, request[u"loginTimeClient"]},
          {u"loginTimeAppServer"_s, Clock::now()},
-         {u"bizDate"_s, db.businessDate().startOfDay()}},
+         {u"bizDate"_s, dayValue(db.businessDate())}},
         u"com.morvane.dto.UserDto"_s);
 }
 
@@ -60,7 +60,7 @@ Value resetSession(const Invocation &call)
     call.session = {.userCode = text(userCode),
                     .stationId = text(lost[u"workStationId"]),
                     .shift = text(lost[u"cashier"]),
-                    .businessDate = lost[u"bizDate"].toDate().toLocalTime().date()};
+                    .businessDate = dayOf(lost[u"bizDate"].toDate())};
     return {};
 }
 

@@ -2,9 +2,28 @@
 
 namespace zebo::DateFormat {
 
-QString day(const QDateTime &date)
+namespace {
+
+QString inServerTime(const QDateTime &date, QStringView format)
 {
-    return date.toLocalTime().toString(u"yyyy-MM-dd");
+    return date.isValid() ? date.toTimeZone(serverZone()).toString(format) : QString();
+}
+
+} // namespace
+
+QTimeZone serverZone()
+{
+    return QTimeZone(8 * 3600);
+}
+
+QString serverDateTime(const QDateTime &date)
+{
+    return inServerTime(date, u"yyyy-MM-dd HH:mm:ss");
+}
+
+QString businessDay(const QDateTime &date)
+{
+    return inServerTime(date, u"yyyy-MM-dd");
 }
 
 QString compactDay(const QDateTime &date)

@@ -206,6 +206,11 @@ QString quote(const Text &text)
     return u'"' + escaped + u'"';
 }
 
+QString codeInCapitals(const QString &typed)
+{
+    return typed.toUpper(); // Unlike QLocale::toUpper, this follows no language.
+}
+
 QString reverse(const Text &text)
 {
     std::u32string characters = text.orEmpty().toStdU32String();

@@ -65,6 +65,9 @@ QString capitalize(const Text &text, bool allWords = false);
 QString properCase(const Text &text);
 /// With the case of the first letter swapped.
 QString swapCase(const Text &text);
+/// A code that a user typed (hotel, user, supervisor), in capitals by the rules of no language, so that "admin" stays
+/// "ADMIN" on a Turkish device too.
+QString codeInCapitals(const QString &typed);
 
 /// The Levenshtein distance.
 int editDistance(const Text &source, const Text &target);

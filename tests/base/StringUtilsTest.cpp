@@ -2,6 +2,8 @@
 
 #include "support/Test.h"
 
+#include <QLocale>
+
 namespace zebo::test {
 namespace {
 
@@ -67,6 +69,15 @@ TEST(StringUtils, CutsAndReshapes)
     for (const auto &[result, expected] : cases)
         EXPECT_EQ(result, expected);
     EXPECT_THAT(block("a.b.cdefgh.i", 5), ElementsAre("a.b.", "cdefg", "h.", "i"));
+}
+
+TEST(StringUtils, PutsCodesInCapitalsWhateverTheLanguageOfTheDevice)
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ASSERT_EQ(QLocale().toUpper(u"admin"_s), u"ADMİN"_s) << "the device's language would dot the capital I";
+    const std::pair<QString, QString> cases[] = {{"admin", "ADMIN"}, {"h09 ", "H09 "}, {"W0i", "W0I"}, {"", ""}};
+    for (const auto &[typed, code] : cases)
+        EXPECT_EQ(codeInCapitals(typed), code);
 }
 
 TEST(StringUtils, Measures)

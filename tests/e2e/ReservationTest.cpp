@@ -1,5 +1,7 @@
 #include "waiter/Scenario.h"
 
+#include <ctime>
+
 namespace zebo::test {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(Reservation, IsRegisteredFromTheMapAndALostReplyOpensNoSecondBill)
     EXPECT_EQ(waiter.screen(), "订单详情");
     EXPECT_THAT(tryToRegister(waiter), HasText("该预订已经登记"));
     EXPECT_THAT(waiter.hotel.query("SELECT accnt FROM pos_master WHERE tableno = '102'"), SizeIs(1));
+}
+
+TEST(Reservation, IsOfTheHotelsDayOnADeviceWestOfTheHotel)
+{
+    qputenv("TZ", "PST8");
+    tzset();
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("101");
+    EXPECT_EQ(waiter.screen(), "订单详情") << "the table is reserved for the day";
+    waiter.tapEach({"返回", "订单"});
+    EXPECT_THAT(waiter.rows(), SizeIs(5));
+    waiter.tap("林先生");
+    EXPECT_EQ(waiter.valueOf("日期"), waiter.hotel.businessDate().toString(u"yyyy-MM-dd"));
+    waiter.tapEach({"登记", "确定"});
+    EXPECT_EQ(waiter.screen(), "我的点菜");
 }
 
 TEST(Reservation, IsRefusedOnTheDeviceOrByTheServer)

@@ -1,5 +1,7 @@
 #include "record/entity/BaseEntity.h"
 
+#include "base/DateFormat.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -8,8 +10,6 @@ namespace zebo {
 using amf::Value;
 
 namespace {
-
-constexpr int ServerUtcOffsetSeconds = 8 * 3600;
 
 QString quoted(const QString &text)
 {
@@ -42,7 +42,7 @@ Text valueJson(const Value &value)
     case Value::Kind::Double:
         return std::isfinite(value.toNumber()) ? value.toText() : Text();
     case Value::Kind::Date:
-        return quoted(value.toDate().toOffsetFromUtc(ServerUtcOffsetSeconds).toString(u"yyyy-MM-dd HH:mm:ss"));
+        return quoted(DateFormat::serverDateTime(value.toDate()));
     case Value::Kind::Object:
         return objectJson(value);
     default:

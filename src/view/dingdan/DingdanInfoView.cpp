@@ -45,7 +45,7 @@ void DingdanInfoView::initData()
     m_accnt->setText(posRes->accnt());
     m_name->setText(posRes->resName());
     m_shift->setText(Reservation::shiftText(*posRes));
-    m_date->setText(DateFormat::day(posRes->bizDate()));
+    m_date->setText(DateFormat::businessDay(posRes->bizDate()));
     m_table->setText(posRes->tableno());
     m_phone->setText(posRes->phone());
     m_remark->setText(posRes->info());

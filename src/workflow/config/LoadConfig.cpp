@@ -56,6 +56,20 @@ std::unique_ptr<SQLConnection> &heldServerUrlConn()
     return connection;
 }
 
+/// No time-out at all would leave the busy mask up for good after one typing error, so anything but a positive whole
+/// number of seconds gives the shipped value, and says so.
+int requestTimeoutOf(const QString &text)
+{
+    constexpr int Shipped = 600;
+    bool isWhole = false;
+    const int seconds = text.trimmed().toInt(&isWhole);
+    if (isWhole && seconds > 0)
+        return seconds;
+    consoleLine(u"requestTimeout \"%1\" is not a positive whole number of seconds; %2 is used"_s.arg(
+        text, QString::number(Shipped)));
+    return Shipped;
+}
+
 void readStandardForm(const XmlElement &root)
 {
     readKeys(root, {
@@ -79,7 +93,7 @@ void readStandardForm(const XmlElement &root)
     const QString isTrain = root.childText(u"isTrain").toUpper();
     Config::isTrain = isTrain == u"Y" || isTrain == u"YES";
     if (const XmlElement *timeout = root.child(u"requestTimeout"))
-        RemoteConn::requestTimeout = Decimal::fromText(timeout->text).toInt();
+        RemoteConn::requestTimeout = requestTimeoutOf(timeout->text);
     Config::korbPlatformURL = baseAddress(root, u"korbPlatformURL");
     Config::korbServerURL = baseAddress(root, u"korbServerURL");
 

@@ -208,9 +208,9 @@ void LoginRoad::readVersion(const HttpReply &reply)
 void LoginRoad::logIn()
 {
     const Credentials &typed = m_attempt->credentials;
-    LoginUtil &login =
-        m_attempt->loginUtil.emplace(AppCode, typed.userCode.toUpper(), typed.password, typed.hotelCode.toUpper(),
-                                     LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_LODRIX);
+    LoginUtil &login = m_attempt->loginUtil.emplace(AppCode, StringUtils::codeInCapitals(typed.userCode),
+                                                    typed.password, StringUtils::codeInCapitals(typed.hotelCode),
+                                                    LoginConstant::LOGIN_TYPE_HOTEL, LoginConstant::CLIENT_TYPE_LODRIX);
     listen(&login, &LoginUtil::loginSuccess, this, guarded(&LoginRoad::takeSession));
     listen(&login, &LoginUtil::loginFailed, this, [this](const Text &why) { stop(u"登录失败: "_s + why.orEmpty()); });
     login.startLogin();

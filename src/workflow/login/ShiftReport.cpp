@@ -24,7 +24,7 @@ void ShiftReport::load(const Callback<std::optional<ShiftReport>> &arrived)
 {
     PosResFacade::getShiftCloseList(
         UserManager::getHotelGroupId(), UserManager::getHotelId(), "all", UserManager::getUserCode(),
-        UserManager::getCashier(), DateFormat::day(UserManager::bizDate()), "U",
+        UserManager::getCashier(), DateFormat::businessDay(UserManager::bizDate()), "U",
         [arrived](const Rows &rows) { arrived(rows.isEmpty() ? std::nullopt : std::optional(fromRows(rows))); });
 }
 

@@ -1,11 +1,10 @@
 #include "workflow/ordering/Approval.h"
 
+#include "base/StringUtils.h"
 #include "record/entity/User.h"
 #include "record/entity/UserPosAuth.h"
 #include "remote/facade/PosSystemFacade.h"
 #include "session/UserManager.h"
-
-#include <QLocale>
 
 namespace zebo {
 
@@ -25,7 +24,7 @@ void Approval::request(const Callback<> &approved, const Callback<Text> &refused
     const auto supervisor = make<User>();
     supervisor->set_hotelGroupId(UserManager::getHotelGroupId());
     supervisor->set_hotelId(UserManager::getHotelId());
-    supervisor->set_code(QLocale().toUpper(account));
+    supervisor->set_code(StringUtils::codeInCapitals(account));
     supervisor->set_password(password);
     PosSystemFacade::saveLogAndAuthorization(supervisor, right, [approved, refused](const Text &answer) {
         if (answer == "授权成功")

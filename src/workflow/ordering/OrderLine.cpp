@@ -73,8 +73,7 @@ Text OrderLine::remark() const
 
 bool OrderLine::isGift() const
 {
-    const Text flags = SHARED_FIELD(flag1);
-    return flags.orEmpty().size() > LineFlag::Gift && hasFlag(flags, LineFlag::Gift);
+    return hasFlag(SHARED_FIELD(flag1), LineFlag::Gift);
 }
 
 bool OrderLine::isSeafood() const
@@ -110,7 +109,7 @@ bool OrderLine::isOwn() const
 QString OrderLine::title() const
 {
     QString marks;
-    if (hasFlag(SHARED_FIELD(flag1), LineFlag::Gift))
+    if (isGift())
         marks += u"[赠]"_s;
     if (Decimal::fromText(SHARED_FIELD(inumber)) != 0)
         marks += u"**"_s;

@@ -57,7 +57,7 @@ bool isRegistered(const PosRes &reservation)
 
 Text refusal(const PosRes &reservation)
 {
-    if (DateFormat::day(reservation.bizDate()) != DateFormat::day(UserManager::bizDate()))
+    if (DateFormat::businessDay(reservation.bizDate()) != DateFormat::businessDay(UserManager::bizDate()))
         return "当前营业日期与预订日期不符!";
     if (StringUtils::isEmpty(reservation.tableno()))
         return "当前登记单没有选择桌号!";

@@ -66,7 +66,7 @@ Sql hotelId()
 
 Sql businessDate()
 {
-    return literal(DateFormat::day(UserManager::bizDate()));
+    return literal(DateFormat::businessDay(UserManager::bizDate()));
 }
 
 Sql inState(BillState state)

@@ -116,8 +116,8 @@ void TableRow::setOpened(const Text &accnt)
 void loadTables(const Text &pccode, const Text &status, const Text &type, const Callback<TableRows> &loaded)
 {
     PosResFacade::getTableMap(UserManager::getHotelGroupId(), UserManager::getHotelId(),
-                              DateFormat::day(UserManager::bizDate()), UserManager::getCashier(), pccode, status, type,
-                              "2", [loaded](const Rows &rows) {
+                              DateFormat::businessDay(UserManager::bizDate()), UserManager::getCashier(), pccode,
+                              status, type, "2", [loaded](const Rows &rows) {
                                   TableRows tables;
                                   for (const Row &row : rows)
                                       tables.emplace_back(row);

@@ -13,6 +13,9 @@
 namespace zebo::test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+
 QString configPath()
 {
     return Folders::installation() + u"/config.xml"_s;
@@ -46,7 +49,7 @@ TEST(LoadConfig, ConvertsTheStandardForm)
 {
     load(
         "<korbPlatformURL/><interfaces/><user>U</user><korbServerURL> http://a </korbServerURL><isTrain> yes </isTrain>"
-        "<minSpeed>2.5</minSpeed><requestTimeout>45.9</requestTimeout><update>debug</update>");
+        "<minSpeed>2.5</minSpeed><requestTimeout> 45 </requestTimeout><update>debug</update>");
     EXPECT_EQ(LoadConfig::korbPlatformURL, "");
     EXPECT_EQ(LoadConfig::korbServerURL, "http://a/");
     EXPECT_EQ(LoadConfig::korbContext, "");
@@ -63,9 +66,22 @@ TEST(LoadConfig, ConvertsTheStandardForm)
     EXPECT_EQ(RemoteConn::requestTimeout, 45);
     EXPECT_EQ(HttpClient::idleTimeout(), 45s);
 
-    load("<korbPlatformURL/><minSpeed>0</minSpeed><requestTimeout>soon</requestTimeout>");
+    load("<korbPlatformURL/><minSpeed>0</minSpeed>");
     EXPECT_EQ(LoadConfig::defaultMinSpeed, 1);
-    EXPECT_EQ(RemoteConn::requestTimeout, 0);
+}
+
+TEST(LoadConfig, ARequestTimeoutThatIsNoPositiveWholeNumberGivesTheShippedOneAloud)
+{
+    for (const char *typed : {"", "abc", "0", "-5", "1.5", "600x", "99999999999"}) {
+        load("<korbPlatformURL/><requestTimeout>30</requestTimeout>");
+        ASSERT_EQ(RemoteConn::requestTimeout, 30);
+        const ConsoleLines console;
+        load(u"<korbPlatformURL/><requestTimeout>%1</requestTimeout>"_s.arg(QLatin1String(typed)).toUtf8());
+        EXPECT_EQ(RemoteConn::requestTimeout, 600) << typed;
+        EXPECT_THAT(console.lines,
+                    Contains(AllOf(HasText("requestTimeout"), HasText(u"\"%1\""_s.arg(QLatin1String(typed))))))
+            << typed;
+    }
 }
 
 TEST(LoadConfig, ReadsTheInterfaceFormAndNoOther)

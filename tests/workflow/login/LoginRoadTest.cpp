@@ -17,6 +17,7 @@
 #include "workflow/login/Reconnect.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace zebo::test {
 namespace {
@@ -135,6 +136,15 @@ TEST_F(Login, TakesItsStepsInOrderAndPausesBetweenThem)
     clock.advance(1ms);
     EXPECT_EQ(end, "shift");
     EXPECT_THAT(console.lines, Not(Contains(testing::AnyOf(HasText("Se&cret"), HasText("TOKEN")))));
+}
+
+TEST_F(Login, SendsTheCodesInCapitalsWhateverTheLanguageOfTheDevice)
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_EQ(attempt({u"idemo"_s, u"admin"_s, u"i"_s}), "shift");
+    EXPECT_EQ(QByteArray::fromPercentEncoding(server.requests[2].body),
+              "userName=ADMIN&password=i&typeCode=IDEMO&type=LOGIN_TYPE_HOTEL&pwdMod=0");
+    EXPECT_EQ(server.calls[u"loginAppById"_s].body.at(0)[u"loginTypeCode"], "IDEMO");
 }
 
 TEST_F(Login, ChoosesTheContextThatAnswersAndAppendsTheTrainingSuffix)

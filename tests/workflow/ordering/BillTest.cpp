@@ -113,6 +113,23 @@ TEST(OrderLine, MarksItsName)
     }
 }
 
+TEST(OrderLine, IsAGiftByItsFifthFlagWhateverTheLengthOfItsFlags)
+{
+    const std::pair<Text, bool> cases[] = {{Text(), false},      {"", false},          {"0000", false},
+                                           {"00001", true},      {"00000", false},     {"000010", true},
+                                           {"0000100000", true}, {"1111011111", false}};
+    for (const auto &[flag1, isGift] : cases) {
+        const auto pendingLine = pending({});
+        const auto sentLine = sent({});
+        pendingLine->set_flag1(flag1);
+        sentLine->set_flag1(flag1);
+        for (const OrderLine &line : {OrderLine(pendingLine), OrderLine(sentLine)}) {
+            EXPECT_EQ(line.isGift(), isGift) << qPrintable(flag1.orEmpty());
+            EXPECT_EQ(line.title().startsWith(u"[赠]"), isGift) << qPrintable(flag1.orEmpty());
+        }
+    }
+}
+
 TEST(BillHead, TellsABillNumberFromAMessage)
 {
     const std::pair<Text, Text> cases[] = {
