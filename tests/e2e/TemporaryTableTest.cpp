@@ -1,4 +1,6 @@
 #include "session/UserManager.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "store/SettingsLookup.h"
 #include "waiter/Scenario.h"
 
 namespace zebo::test {
@@ -116,6 +118,37 @@ TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
     EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
     waiter.tap("返回");
     EXPECT_TRUE(waiter.sees("38.00/1"));
+}
+
+TEST(TemporaryTable, ItsLinesStayWithTheServerOnWhichTheyWerePicked)
+{
+    Waiter waiter;
+    sandbox::SandboxHotel another({.knowsDevice = true});
+    const auto logInAt = [&](const sandbox::SandboxHotel &hotel) {
+        waiter.logOut();
+        EncryptedLocalStoreUtil::setItem(SettingsLookup::POS_URL, hotel.address());
+        waiter.logIn();
+        waiter.tap("餐位图");
+    };
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("返回");
+
+    logInAt(another);
+    waiter.screenshot("table-map-temporary-elsewhere");
+    waiter.tap("9999");
+    EXPECT_TRUE(waiter.sees("0/0.0"));
+    waiter.tap("下单");
+    chooseTable(waiter, "6");
+    waiter.answer("是");
+    ASSERT_EQ(another.calls("saveCachePosOrder").size(), 1);
+    EXPECT_THAT(another.calls("saveCachePosOrder").first().arguments[2].items(), IsEmpty()) << "none of the first's";
+
+    waiter.tap("返回");
+    logInAt(waiter.hotel);
+    waiter.screenshot("table-map-temporary-back");
+    waiter.tap("9999");
+    EXPECT_TRUE(waiter.sees("38.00/1")) << "held for a login here";
 }
 
 } // namespace
