@@ -83,26 +83,45 @@ TEST(TemporaryTable, AMoveThatFailedHalfWayKeepsTheLinesAndOpensNoSecondBill)
 {
     Waiter waiter;
     waiter.logIn();
-    const std::tuple<const char *, const char *, Failure> cases[] = {
-        {"8", "saveCachePosOrder", Failure::DropBeforeWork}, {"9", "savePosMaster", Failure::DropAfterWork}};
-    waiter.tap("临时");
-    for (const auto &[table, operation, failure] : cases) {
-        waiter.tap("9999");
-        waiter.order({"宫保鸡丁"});
-        waiter.tap("下单");
-        waiter.hotel.clearCalls();
-        waiter.hotel.failNext(operation, failure);
-        chooseTable(waiter, table);
-        waiter.answer("是");
-        waiter.answer();
-        EXPECT_EQ(waiter.screen(), "请选择桌号");
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    waiter.hotel.failNext("saveCachePosOrder", Failure::DropBeforeWork);
+    chooseTable(waiter, "8");
+    waiter.answer("是");
+    waiter.answer();
+    EXPECT_EQ(waiter.screen(), "请选择桌号");
 
-        chooseTable(waiter, table);
-        waiter.answer("是");
-        EXPECT_THAT(summary(waiter.hotel.billAt(table).pending), ElementsAre("宫保鸡丁 1 38.00")) << operation;
-        EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1) << operation;
-        waiter.tap("返回");
-    }
+    chooseTable(waiter, "8");
+    waiter.answer("是");
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+}
+
+TEST(TemporaryTable, AfterALostOpeningReplyTheLinesJoinTheBillFoundOnlyWhenTheWaiterSaysSo)
+{
+    Waiter waiter;
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    waiter.hotel.failNext("savePosMaster", Failure::DropAfterWork);
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    waiter.answer();
+
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    waiter.screenshot("table-found-open");
+    EXPECT_THAT(waiter.answer("否"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
+    EXPECT_EQ(waiter.screen(), "请选择桌号");
+
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    EXPECT_THAT(waiter.answer("是"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_EQ(waiter.hotel.calls("saveCachePosOrder").size(), 1);
+    EXPECT_THAT(summary(waiter.hotel.billAt("9").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+    EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("9").accnt));
 }
 
 TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
