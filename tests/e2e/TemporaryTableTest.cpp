@@ -1,4 +1,6 @@
 #include "session/UserManager.h"
+#include "store/EncryptedLocalStoreUtil.h"
+#include "store/SettingsLookup.h"
 #include "waiter/Scenario.h"
 
 namespace zebo::test {
@@ -81,26 +83,45 @@ TEST(TemporaryTable, AMoveThatFailedHalfWayKeepsTheLinesAndOpensNoSecondBill)
 {
     Waiter waiter;
     waiter.logIn();
-    const std::tuple<const char *, const char *, Failure> cases[] = {
-        {"8", "saveCachePosOrder", Failure::DropBeforeWork}, {"9", "savePosMaster", Failure::DropAfterWork}};
-    waiter.tap("临时");
-    for (const auto &[table, operation, failure] : cases) {
-        waiter.tap("9999");
-        waiter.order({"宫保鸡丁"});
-        waiter.tap("下单");
-        waiter.hotel.clearCalls();
-        waiter.hotel.failNext(operation, failure);
-        chooseTable(waiter, table);
-        waiter.answer("是");
-        waiter.answer();
-        EXPECT_EQ(waiter.screen(), "请选择桌号");
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    waiter.hotel.failNext("saveCachePosOrder", Failure::DropBeforeWork);
+    chooseTable(waiter, "8");
+    waiter.answer("是");
+    waiter.answer();
+    EXPECT_EQ(waiter.screen(), "请选择桌号");
 
-        chooseTable(waiter, table);
-        waiter.answer("是");
-        EXPECT_THAT(summary(waiter.hotel.billAt(table).pending), ElementsAre("宫保鸡丁 1 38.00")) << operation;
-        EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1) << operation;
-        waiter.tap("返回");
-    }
+    chooseTable(waiter, "8");
+    waiter.answer("是");
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+}
+
+TEST(TemporaryTable, AfterALostOpeningReplyTheLinesJoinTheBillFoundOnlyWhenTheWaiterSaysSo)
+{
+    Waiter waiter;
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("下单");
+    waiter.hotel.failNext("savePosMaster", Failure::DropAfterWork);
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    waiter.answer();
+
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    waiter.screenshot("table-found-open");
+    EXPECT_THAT(waiter.answer("否"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
+    EXPECT_EQ(waiter.screen(), "请选择桌号");
+
+    chooseTable(waiter, "9");
+    waiter.answer("是");
+    EXPECT_THAT(waiter.answer("是"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_EQ(waiter.hotel.calls("saveCachePosOrder").size(), 1);
+    EXPECT_THAT(summary(waiter.hotel.billAt("9").pending), ElementsAre("宫保鸡丁 1 38.00"));
+    EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
+    EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("9").accnt));
 }
 
 TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
@@ -116,6 +137,37 @@ TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
     EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
     waiter.tap("返回");
     EXPECT_TRUE(waiter.sees("38.00/1"));
+}
+
+TEST(TemporaryTable, ItsLinesStayWithTheServerOnWhichTheyWerePicked)
+{
+    Waiter waiter;
+    sandbox::SandboxHotel another({.knowsDevice = true});
+    const auto logInAt = [&](const sandbox::SandboxHotel &hotel) {
+        waiter.logOut();
+        EncryptedLocalStoreUtil::setItem(SettingsLookup::POS_URL, hotel.address());
+        waiter.logIn();
+        waiter.tap("餐位图");
+    };
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("返回");
+
+    logInAt(another);
+    waiter.screenshot("table-map-temporary-elsewhere");
+    waiter.tap("9999");
+    EXPECT_TRUE(waiter.sees("0/0.0"));
+    waiter.tap("下单");
+    chooseTable(waiter, "6");
+    waiter.answer("是");
+    ASSERT_EQ(another.calls("saveCachePosOrder").size(), 1);
+    EXPECT_THAT(another.calls("saveCachePosOrder").first().arguments[2].items(), IsEmpty()) << "none of the first's";
+
+    waiter.tap("返回");
+    logInAt(waiter.hotel);
+    waiter.screenshot("table-map-temporary-back");
+    waiter.tap("9999");
+    EXPECT_TRUE(waiter.sees("38.00/1")) << "held for a login here";
 }
 
 } // namespace

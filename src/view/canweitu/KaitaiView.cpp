@@ -70,7 +70,7 @@ void KaitaiView::savePosMaster(const Ref<PosMaster> &head)
     // The bill may be a colleague's, so nothing of this form is written into it.
     const auto openAlready = [showBill](const Text &accnt) {
         showBill(accnt);
-        AlertForWarn::show("该桌已经开台,请核对主单", u"提示"_s);
+        AlertForWarn::show(OpenAlreadyWarning, u"提示"_s);
     };
     openTable(head, UserManager::getWorkStationId(),
               {.opened = {m_visit, opened},

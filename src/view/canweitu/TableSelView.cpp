@@ -47,10 +47,14 @@ void TableSelView::openAndMoveTo(const TableRow &table)
         m_tables->replaceItems(tables);
         moveTo(used);
     });
+    // The bill found may be a colleague's: the lines join it only when the waiter says so.
+    const Callback<Text> openAlready(m_visit, [this, opened](const Text &billNumber) {
+        askYesNo(OpenAlreadyWarning, {m_visit, [opened, billNumber] { opened(billNumber); }});
+    });
     openTable(newBillHead(table.pcCode(), table.tableNo()), UserManager::getAppId(),
               {.opened = opened,
                .refused = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
-               .openAlready = opened});
+               .openAlready = openAlready});
 }
 
 void TableSelView::moveTo(const TableRow &table)

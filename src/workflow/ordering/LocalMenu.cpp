@@ -2,6 +2,8 @@
 
 #include "record/dto/LocalPluDto.h"
 #include "remote/facade/PosPluFacade.h"
+#include "remote/service/RemoteConn.h"
+#include "session/UserManager.h"
 #include "workflow/ordering/BillContext.h"
 
 #include <algorithm>
@@ -10,14 +12,28 @@ namespace zebo {
 
 namespace {
 
-Ref<LocalPluDto> recordOf(const Text &accnt)
+Ref<LocalPluDto> recordOf(const LocalMenu::Place &place, const Text &accnt)
 {
-    const auto found = std::find_if(LocalMenu::list.crbegin(), LocalMenu::list.crend(),
-                                    [&](const Ref<LocalPluDto> &record) { return record->accnt() == accnt; });
-    return found == LocalMenu::list.crend() ? nullptr : *found;
+    const auto found =
+        std::find_if(LocalMenu::list.crbegin(), LocalMenu::list.crend(),
+                     [&](const LocalMenu::Held &held) { return held.place == place && held.record->accnt() == accnt; });
+    return found == LocalMenu::list.crend() ? nullptr : found->record;
+}
+
+void letGo(const LocalMenu::Place &place, const Text &accnt)
+{
+    if (const Ref<LocalPluDto> record = recordOf(place, accnt))
+        record->set_list(List<PosOrder>());
 }
 
 } // namespace
+
+LocalMenu::Place LocalMenu::Place::current()
+{
+    // The address that the login went to; the stored setting may have changed since, and reaches no call before the
+    // next login.
+    return {RemoteConn::url, UserManager::getHotelGroupId(), UserManager::getHotelId()};
+}
 
 bool LocalMenu::isTemporary(const Text &accnt)
 {
@@ -26,31 +42,32 @@ bool LocalMenu::isTemporary(const Text &accnt)
 
 List<PosOrder> LocalMenu::linesOf(const Text &accnt)
 {
-    const Ref<LocalPluDto> record = recordOf(accnt);
+    const Ref<LocalPluDto> record = recordOf(Place::current(), accnt);
     return record ? orEmpty(record->list()) : List<PosOrder>();
 }
 
 void LocalMenu::hold(const Text &accnt, const List<PosOrder> &lines)
 {
-    Ref<LocalPluDto> record = recordOf(accnt);
+    const Place place = Place::current();
+    Ref<LocalPluDto> record = recordOf(place, accnt);
     if (!record) {
         record = make<LocalPluDto>();
         record->set_accnt(accnt);
-        list.append(record);
+        list.append({place, record});
     }
     record->set_list(orEmpty(record->list()) + lines);
 }
 
 void LocalMenu::release(const Text &accnt)
 {
-    if (const Ref<LocalPluDto> record = recordOf(accnt))
-        record->set_list(List<PosOrder>());
+    letGo(Place::current(), accnt);
 }
 
 void LocalMenu::moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved)
 {
-    PosPluFacade::saveCachePosOrder(bill.accnt, bill.tableNo, linesOf(accnt), [accnt, moved] {
-        release(accnt);
+    // The lines that went are those of the place at sending, whatever the session is when the reply comes.
+    PosPluFacade::saveCachePosOrder(bill.accnt, bill.tableNo, linesOf(accnt), [place = Place::current(), accnt, moved] {
+        letGo(place, accnt);
         moved();
     });
 }

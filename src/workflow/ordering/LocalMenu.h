@@ -11,7 +11,10 @@ struct BillContext;
 
 /// The lines of the temporary tables, ordered before the guests have a real one.
 ///
-/// They lie in memory only: they outlast a log-out, and are lost with the process.
+/// They lie in memory only: they outlast a log-out, and are lost with the process. Lines carry the ids, codes and
+/// prices of the hotel whose menu they were picked from, so they belong to the server, hotel group and hotel of the
+/// session that picked them. Every function here works on the lines of the session in force; those of another place
+/// stay held, untouched, until a later login there.
 class LocalMenu {
 public:
     LocalMenu() = delete;
@@ -19,8 +22,25 @@ public:
     /// The bill number of the temporary table that the table map offers.
     static inline const QString TemporaryAccnt = u"P01"_s;
 
-    /// One record for each bill number that has held lines.
-    static inline List<LocalPluDto> list;
+    /// Where lines were picked.
+    struct Place {
+        QString server; ///< The server address of the login.
+        Text hotelGroupId;
+        Text hotelId;
+
+        /// That of the session in force.
+        static Place current();
+        friend bool operator==(const Place &, const Place &) = default;
+    };
+
+    /// The lines held for one bill number in one place.
+    struct Held {
+        Place place;
+        Ref<LocalPluDto> record;
+    };
+
+    /// One entry for each place and bill number that has held lines.
+    static inline QList<Held> list;
 
     /// Whether a bill number, absent included, stands for a temporary table.
     static bool isTemporary(const Text &accnt);

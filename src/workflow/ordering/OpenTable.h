@@ -20,6 +20,9 @@ struct HeadForm {
 /// Whether the hotel opens no table without a statistics code.
 bool isStatisticsCodeRequired();
 
+/// What the waiter is told when an opening finds the table open already: the bill there may be a colleague's.
+inline const QString OpenAlreadyWarning = u"该桌已经开台,请核对主单"_s;
+
 /// What may come of an opening. After a fault, which the fault router shows, none of them is called.
 struct OpeningCallbacks {
     /// With the number of the new bill.

@@ -1,0 +1,114 @@
+#include "workflow/ordering/LocalMenu.h"
+
+#include "record/RpcClassAliasUtil.h"
+#include "record/entity/Hotel.h"
+#include "record/entity/HotelGroup.h"
+#include "record/entity/PosOrder.h"
+#include "remote/service/RemoteConn.h"
+#include "remote/service/Service.h"
+#include "session/UserManager.h"
+#include "support/HttpServer.h"
+#include "support/Test.h"
+#include "workflow/ordering/BillContext.h"
+#include "workflow/ordering/BillLines.h"
+#include "workflow/ordering/TableRow.h"
+
+namespace zebo::test {
+namespace {
+
+using Place = LocalMenu::Place;
+
+const Place Here{u"http://hotel-a:8080/"_s, "2", "9"};
+
+void enter(const Place &place)
+{
+    RemoteConn::url = place.server;
+    UserManager::setToken("token");
+    const auto group = make<HotelGroup>();
+    group->set_id(place.hotelGroupId);
+    UserManager::setHotelGroup(group);
+    const auto hotel = make<Hotel>();
+    hotel->set_id(place.hotelId);
+    UserManager::setHotel(hotel);
+}
+
+Ref<PosOrder> dish(const char *name)
+{
+    const auto line = make<PosOrder>();
+    line->set_descript(name);
+    return line;
+}
+
+/// The names of the lines held for the temporary table, as the screens see them.
+QStringList held()
+{
+    QStringList names;
+    for (const Ref<PosOrder> &line : LocalMenu::linesOf("P01"))
+        names.append(line->descript().orEmpty());
+    const bool isMarked = TableRow::temporary().hasUnsentLines();
+    EXPECT_EQ(isMarked, !names.isEmpty()) << "the temporary tile";
+    EXPECT_EQ(linesOfBill({}, "P01").size(), names.size()) << "the temporary table's order";
+    return names;
+}
+
+TEST(LocalMenu, HoldsLinesForTheServerHotelGroupAndHotelThatPickedThem)
+{
+    const Place elsewhere[] = {
+        {u"http://hotel-b:8080/"_s, "2", "9"},
+        {Here.server, "3", "9"},
+        {Here.server, "2", "10"},
+    };
+    for (const Place &there : elsewhere) {
+        enter(Here);
+        LocalMenu::release("P01");
+        LocalMenu::hold("P01", {dish("宫保鸡丁")});
+
+        enter(there);
+        EXPECT_THAT(held(), testing::IsEmpty())
+            << qPrintable(there.server) << " " << qPrintable(there.hotelId.orEmpty());
+        LocalMenu::hold("P01", {dish("牛排")});
+        EXPECT_THAT(held(), testing::ElementsAre("牛排"));
+
+        enter(Here);
+        EXPECT_THAT(held(), testing::ElementsAre("宫保鸡丁"));
+        enter(there);
+        LocalMenu::release("P01");
+        enter(Here);
+        EXPECT_THAT(held(), testing::ElementsAre("宫保鸡丁")) << "untouched by the other's release";
+    }
+}
+
+TEST(LocalMenu, MovesOnlyTheLinesOfTheSessionAndLetsGoOfThoseThatWent)
+{
+    RpcClassAliasUtil::init();
+    Service::session_invalid = false;
+    HttpServer server;
+    RemoteConn::endpoint = server.url(u"/pos/messagebroker/amf"_s);
+    QList<qsizetype> sent;
+    server.handler = [&](const HttpExchange &exchange) {
+        sent.append(fromValue<List<PosOrder>>(exchange.call().message.body.at(2)).size());
+        exchange.replyResult(amf::Value());
+    };
+    const Place there{u"http://hotel-b:8080/"_s, "2", "9"};
+    enter(Here);
+    LocalMenu::hold("P01", {dish("宫保鸡丁"), dish("米饭")});
+
+    int moves = 0;
+    enter(there);
+    LocalMenu::moveTo("P01", {.accnt = "P2103070010", .tableNo = "8"}, [&] { ++moves; });
+    ASSERT_TRUE(waitUntil([&] { return moves == 1; }));
+    EXPECT_THAT(sent, testing::ElementsAre(0)) << "none of the other hotel's lines";
+
+    LocalMenu::hold("P01", {dish("牛排")});
+    enter(Here);
+    LocalMenu::moveTo("P01", {.accnt = "P2103070011", .tableNo = "9"}, [&] { ++moves; });
+    enter(there); // before the reply
+    ASSERT_TRUE(waitUntil([&] { return moves == 2; }));
+    EXPECT_THAT(sent, testing::ElementsAre(0, 2));
+    EXPECT_THAT(held(), testing::ElementsAre("牛排"));
+    enter(Here);
+    EXPECT_THAT(held(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace zebo::test
