@@ -30,9 +30,9 @@ void letGo(const LocalMenu::Place &place, const Text &accnt)
 
 LocalMenu::Place LocalMenu::Place::current()
 {
-    // The address that the login went to; the stored setting may have changed since, and reaches no call before the
-    // next login.
-    return {RemoteConn::url, UserManager::getHotelGroupId(), UserManager::getHotelId()};
+    // The endpoint that the login went to: it names the context too, so that the training server's lines stay apart
+    // from the live one's. The stored setting may have changed since, and reaches no call before the next login.
+    return {RemoteConn::endpoint, UserManager::getHotelGroupId(), UserManager::getHotelId()};
 }
 
 bool LocalMenu::isTemporary(const Text &accnt)

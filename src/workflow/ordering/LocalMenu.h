@@ -24,7 +24,7 @@ public:
 
     /// Where lines were picked.
     struct Place {
-        QString server; ///< The server address of the login.
+        QString server; ///< The remoting endpoint of the login: the server address and its context.
         Text hotelGroupId;
         Text hotelId;
 

@@ -18,11 +18,11 @@ namespace {
 
 using Place = LocalMenu::Place;
 
-const Place Here{u"http://hotel-a:8080/"_s, "2", "9"};
+const Place Here{u"http://hotel-a:8080/pos/messagebroker/amf"_s, "2", "9"};
 
 void enter(const Place &place)
 {
-    RemoteConn::url = place.server;
+    RemoteConn::endpoint = place.server;
     UserManager::setToken("token");
     const auto group = make<HotelGroup>();
     group->set_id(place.hotelGroupId);
@@ -54,7 +54,8 @@ QStringList held()
 TEST(LocalMenu, HoldsLinesForTheServerHotelGroupAndHotelThatPickedThem)
 {
     const Place elsewhere[] = {
-        {u"http://hotel-b:8080/"_s, "2", "9"},
+        {u"http://hotel-b:8080/pos/messagebroker/amf"_s, "2", "9"},
+        {u"http://hotel-a:8080/pos1/messagebroker/amf"_s, "2", "9"}, // its training server
         {Here.server, "3", "9"},
         {Here.server, "2", "10"},
     };
@@ -83,14 +84,15 @@ TEST(LocalMenu, MovesOnlyTheLinesOfTheSessionAndLetsGoOfThoseThatWent)
     RpcClassAliasUtil::init();
     Service::session_invalid = false;
     HttpServer server;
-    RemoteConn::endpoint = server.url(u"/pos/messagebroker/amf"_s);
+    // Both places call this server, so they differ in the hotel alone.
+    const Place here{server.url(u"/pos/messagebroker/amf"_s), "2", "9"};
+    const Place there{here.server, "2", "10"};
     QList<qsizetype> sent;
     server.handler = [&](const HttpExchange &exchange) {
         sent.append(fromValue<List<PosOrder>>(exchange.call().message.body.at(2)).size());
         exchange.replyResult(amf::Value());
     };
-    const Place there{u"http://hotel-b:8080/"_s, "2", "9"};
-    enter(Here);
+    enter(here);
     LocalMenu::hold("P01", {dish("宫保鸡丁"), dish("米饭")});
 
     int moves = 0;
@@ -100,13 +102,13 @@ TEST(LocalMenu, MovesOnlyTheLinesOfTheSessionAndLetsGoOfThoseThatWent)
     EXPECT_THAT(sent, testing::ElementsAre(0)) << "none of the other hotel's lines";
 
     LocalMenu::hold("P01", {dish("牛排")});
-    enter(Here);
+    enter(here);
     LocalMenu::moveTo("P01", {.accnt = "P2103070011", .tableNo = "9"}, [&] { ++moves; });
     enter(there); // before the reply
     ASSERT_TRUE(waitUntil([&] { return moves == 2; }));
     EXPECT_THAT(sent, testing::ElementsAre(0, 2));
     EXPECT_THAT(held(), testing::ElementsAre("牛排"));
-    enter(Here);
+    enter(here);
     EXPECT_THAT(held(), testing::IsEmpty());
 }
 
