@@ -5,6 +5,7 @@
 #include "base/LoginConstant.h"
 #include "platform/RemotingChannel.h"
 #include "record/dto/UserDto.h"
+#include "remote/service/BusyCount.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/ServiceAnalysis.h"
 
@@ -17,7 +18,7 @@ constexpr milliseconds SessionLifetime = 30min;
 
 std::optional<RemotingChannel> sharedChannel;
 QDateTime lastReplyTime;
-int busyCount = 0;
+BusyCount busyCount;
 
 /// By the wall clock, because a steady one stands still while the device sleeps.
 bool hasSessionLapsed()
@@ -79,7 +80,7 @@ QDateTime Service::lockTime()
 
 int Service::num()
 {
-    return busyCount;
+    return busyCount.value();
 }
 
 RemotingChannel &Service::singletonChannelSet()
@@ -145,7 +146,7 @@ void Service::send(amf::Values arguments)
 void Service::invokeHandler(const RemotingMessage &token) const
 {
     ServiceAnalysis::getInstance().invokeHandler(token, singletonChannelSet().endpoint(), m_operation.signature);
-    if (m_operation.showBusyCursor && ++busyCount == 1)
+    if (m_operation.showBusyCursor && busyCount.start())
         addMask();
 }
 
@@ -172,7 +173,7 @@ void Service::fault(const FaultEvent &event) const
 
 void Service::endBusy() const
 {
-    if (m_operation.showBusyCursor && --busyCount == 0)
+    if (m_operation.showBusyCursor && busyCount.end())
         removeMask();
 }
 
