@@ -2,12 +2,15 @@
 
 #include "base/AppEvent.h"
 #include "base/Console.h"
+#include "base/EventLocator.h"
+#include "base/EventTypes.h"
 #include "base/LoginConstant.h"
 #include "platform/RemotingChannel.h"
 #include "record/dto/UserDto.h"
 #include "remote/service/BusyCount.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/ServiceAnalysis.h"
+#include "session/UserManager.h"
 
 namespace zebo {
 
@@ -114,7 +117,11 @@ void Service::callProperty(amf::Values arguments)
         ServiceAnalysis::getInstance().faultHandler(event);
         announce(event);
     } else if (session_invalid && !m_operation.isForceSend) {
+        // Nobody else would tell the waiter that nothing happened, and only a reconnect or a new login helps.
+        const bool isUntold = !m_fault.isAlive();
         m_fault(std::nullopt);
+        if (isUntold && UserManager::getUserCode().isPresent())
+            EventLocator::getInstance().dispatchEvent({EventTypes::CLIENT_CALL_WITHHELD});
     } else {
         send(std::move(arguments));
     }
