@@ -7,6 +7,8 @@ namespace zebo::EventTypes {
 
 /// The server no longer knows the session of the user who is logged in.
 inline const QString CLIENT_SESSION_INVALID = u"CLIENT_SESSION_INVALID"_s;
+/// A call was not sent because the session counts as lost, and its caller has no fault callback to say so.
+inline const QString CLIENT_CALL_WITHHELD = u"CLIENT_CALL_WITHHELD"_s;
 /// A fault is about to be shown. The related object holds "title", "faultString" and "faultDetail".
 inline const QString CLIENT_ERROR_MSG = u"CLIENT_ERROR_MSG"_s;
 /// A business fault that the server marked as silent, with the same related object.

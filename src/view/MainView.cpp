@@ -16,8 +16,9 @@ namespace zebo {
 MainView::MainView()
 {
     ViewUtil::mainView = this;
-    EventLocator::getInstance().registerListener(EventTypes::CLIENT_SESSION_INVALID,
-                                                 {this, [this] { offerReconnect(); }});
+    EventLocator &bus = EventLocator::getInstance();
+    bus.registerListener(EventTypes::CLIENT_SESSION_INVALID, {this, [this] { offerReconnect(); }});
+    bus.registerListener(EventTypes::CLIENT_CALL_WITHHELD, {this, [this] { offerReconnectAgain(); }});
     RpcClassAliasUtil::init();
 }
 
@@ -36,9 +37,17 @@ void MainView::offerReconnect()
         AlertForWarn::show(fault);
     };
     const auto confirmed = [this, failed] {
+        --m_openOffers;
         reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, u"提示"_s); }, {this, failed});
     };
+    ++m_openOffers;
     AlertForWarn::show(u"Session失效，请重新发起连接"_s, u"提示"_s, AlertWithIcon::OK, nullptr, {this, confirmed});
+}
+
+void MainView::offerReconnectAgain()
+{
+    if (m_openOffers == 0 && !isReconnecting())
+        offerReconnect();
 }
 
 } // namespace zebo

@@ -83,7 +83,7 @@ TEST(Application, ALostSessionIsRebuiltWhereTheWaiterStands)
     EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
 }
 
-TEST(Application, AfterAFailedReconnectNothingIsSentUntilTheNextLogin)
+TEST(Application, AfterAFailedReconnectTheNextCallIsNotSentAndOffersItOnceMore)
 {
     Waiter waiter;
     waiter.logIn();
@@ -93,14 +93,51 @@ TEST(Application, AfterAFailedReconnectNothingIsSentUntilTheNextLogin)
     EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
     EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
 
+    // The outlet chooser asks for the outlets and the table types at once: one offer answers both.
     waiter.hotel.clearCalls();
-    waiter.pullDown();
-    EXPECT_THAT(waiter.hotel.calls(), IsEmpty());
+    waiter.hotel.failNext("resetSession", Failure::ServerFault);
+    waiter.tap("营业点");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("getPosPccode"), IsEmpty());
+    EXPECT_THAT(waiter.hotel.calls("getTableType"), IsEmpty());
 
-    waiter.logOut();
+    waiter.tap("返回");
+    waiter.pullDown();
+    EXPECT_THAT(waiter.hotel.calls("getTableMap"), IsEmpty());
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(2));
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
+}
+
+TEST(Application, AResetUnderWayAnswersForTheCallsWithheldMeanwhile)
+{
+    Waiter waiter;
     waiter.logIn();
-    waiter.tap("餐位图");
-    waiter.openTable("8");
+    waiter.tap("3");
+    ASSERT_EQ(waiter.screen(), "我的点菜");
+    // The order asks the server twice after a pull, 100 and 300 ms later. Here the first learns of the loss.
+    waiter.hotel.expireSessions();
+    waiter.hotel.failNext("resetSession", Failure::ServerFault);
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+    ASSERT_EQ(waiter.popUp(), "");
+
+    // Now the first is withheld and offers the reconnect, and the second comes while the reset is on its way.
+    waiter.hotel.holdNext("resetSession");
+    waiter.finger.pullDown();
+    waiter.clock.advance(100ms);
+    waiter.finger.tap("确定");
+    waiter.awaitReplies();
+    waiter.clock.advance(200ms);
+    waiter.hotel.release();
+    waiter.wait();
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(2));
 }
 
 TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)

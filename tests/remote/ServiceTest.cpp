@@ -33,6 +33,7 @@ protected:
         for (const QString &type : {AppEvent::MASK_ADD, AppEvent::MASK_REMOVE})
             AppEventDispatcher::getInstance().addEventListener(type, note(type));
         EventLocator::getInstance().registerListener(EventTypes::CLIENT_SESSION_INVALID, note(u"reconnect"_s));
+        EventLocator::getInstance().registerListener(EventTypes::CLIENT_CALL_WITHHELD, note(u"offer"_s));
         ExceptUtil::dispatcher.addEventListener(ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, note(u"new date"_s));
         setUncaughtErrorHandler([this](const QString &message) { events.append(u"alert "_s + message); });
     }
@@ -62,6 +63,21 @@ TEST_F(ServiceTest, ClosedGateLetsOnlyForcedCallsThrough)
     LoginFacadeService::resetSession(make<SessionDto>(), note(u"success"_s));
     EXPECT_EQ(answer().operation, "resetSession");
     EXPECT_EQ(takeEvents(), "maskAdd, maskRemove, success");
+}
+
+TEST_F(ServiceTest, ClosedGateAsksForTheReconnectWhereNoCallerTellsTheWaiter)
+{
+    logIn();
+    Service::session_invalid = true;
+    Lifetime superseded;
+    const FaultCallback ownerless(superseded, noteFault());
+    superseded.renew();
+
+    PosTableFacade::setCashier("2", note(u"success"_s), noteFault());
+    PosTableFacade::setCashier("2");
+    PosTableFacade::getCashierData({}, ownerless);
+    EXPECT_EQ(takeEvents(), "withheld, offer, offer");
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
 }
 
 TEST_F(ServiceTest, SessionLapsesThirtyMinutesAfterTheLastSuccessfulReply)

@@ -2,11 +2,15 @@
 
 #include "base/AppEvent.h"
 #include "base/Console.h"
+#include "base/EventLocator.h"
+#include "base/EventTypes.h"
 #include "base/LoginConstant.h"
 #include "platform/RemotingChannel.h"
 #include "record/dto/UserDto.h"
+#include "remote/service/BusyCount.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/ServiceAnalysis.h"
+#include "session/UserManager.h"
 
 namespace zebo {
 
@@ -17,7 +21,7 @@ constexpr milliseconds SessionLifetime = 30min;
 
 std::optional<RemotingChannel> sharedChannel;
 QDateTime lastReplyTime;
-int busyCount = 0;
+BusyCount busyCount;
 
 /// By the wall clock, because a steady one stands still while the device sleeps.
 bool hasSessionLapsed()
@@ -79,7 +83,7 @@ QDateTime Service::lockTime()
 
 int Service::num()
 {
-    return busyCount;
+    return busyCount.value();
 }
 
 RemotingChannel &Service::singletonChannelSet()
@@ -113,7 +117,11 @@ void Service::callProperty(amf::Values arguments)
         ServiceAnalysis::getInstance().faultHandler(event);
         announce(event);
     } else if (session_invalid && !m_operation.isForceSend) {
+        // Nobody else would tell the waiter that nothing happened, and only a reconnect or a new login helps.
+        const bool isUntold = !m_fault.isAlive();
         m_fault(std::nullopt);
+        if (isUntold && UserManager::getUserCode().isPresent())
+            EventLocator::getInstance().dispatchEvent({EventTypes::CLIENT_CALL_WITHHELD});
     } else {
         send(std::move(arguments));
     }
@@ -145,7 +153,7 @@ void Service::send(amf::Values arguments)
 void Service::invokeHandler(const RemotingMessage &token) const
 {
     ServiceAnalysis::getInstance().invokeHandler(token, singletonChannelSet().endpoint(), m_operation.signature);
-    if (m_operation.showBusyCursor && ++busyCount == 1)
+    if (m_operation.showBusyCursor && busyCount.start())
         addMask();
 }
 
@@ -172,7 +180,7 @@ void Service::fault(const FaultEvent &event) const
 
 void Service::endBusy() const
 {
-    if (m_operation.showBusyCursor && --busyCount == 0)
+    if (m_operation.showBusyCursor && busyCount.end())
         removeMask();
 }
 

@@ -14,7 +14,9 @@ class UserDto;
 /// A call carries the session in its headers. It is refused, before the facade function returns, by two rules:
 ///
 /// - More than 30 minutes after the last successful reply, any call fails as if the server had ended the session.
-/// - While `session_invalid` is true, a call that is not forced is withheld in silence; its fault callback gets none.
+/// - While `session_invalid` is true, a call that is not forced is withheld; its fault callback gets none. A caller
+///   without one would leave the waiter in silence, so while a user is logged in "CLIENT_CALL_WITHHELD" is raised on
+///   `EventLocator` instead, for the reconnect to be offered.
 ///
 /// The busy mask rises before the facade function returns, which is what stops a second tap, and falls before the
 /// caller's callback runs. A fault goes to `dispatcher` and then to the caller. A fault callback whose owner is gone

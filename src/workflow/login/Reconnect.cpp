@@ -11,6 +11,8 @@ namespace zebo {
 
 namespace {
 
+int resetsUnderWay = 0;
+
 Ref<SessionDto> describeSession()
 {
     auto session = make<SessionDto>();
@@ -39,6 +41,7 @@ void clearChannelKeepingUser()
 void reconnect(Callback<> restored, Callback<QString> failed)
 {
     const auto setShiftAgain = [restored] {
+        --resetsUnderWay;
         Service::session_invalid = false;
         PosTableFacade::setCashier(UserManager::getCashier(), [restored](const QDateTime &bizDate) {
             UserManager::setBizDate(bizDate);
@@ -46,6 +49,7 @@ void reconnect(Callback<> restored, Callback<QString> failed)
         });
     };
     const auto tellFault = [failed](const std::optional<FaultEvent> &event) {
+        --resetsUnderWay;
         const ErrorMessage fault = event ? event->message : ErrorMessage();
         if (fault.faultCode.orEmpty() == LoginConstant::CLIENT_ERROR_MESSAGESEND)
             clearChannelKeepingUser();
@@ -53,7 +57,13 @@ void reconnect(Callback<> restored, Callback<QString> failed)
             u"%1\n%2\n%3\n"_s.arg(fault.faultCode.orEmpty(), fault.faultDetail.orEmpty(), fault.faultString.orEmpty()));
     };
     clearChannelKeepingUser();
+    ++resetsUnderWay;
     LoginFacadeService::resetSession(describeSession(), setShiftAgain, tellFault);
+}
+
+bool isReconnecting()
+{
+    return resetsUnderWay > 0;
 }
 
 } // namespace zebo

@@ -302,7 +302,9 @@ TEST_F(Login, AReconnectKeepsTheUserWhateverComesOfIt)
         RemoteConn::endpoint = address + u"/pos/messagebroker/amf"_s;
         Service::session_invalid = true;
         reconnect([&] { end = u"restored"_s; }, [&](const QString &text) { end = text; });
+        EXPECT_TRUE(isReconnecting());
         EXPECT_TRUE(waitForQuietNetwork());
+        EXPECT_FALSE(isReconnecting());
         EXPECT_EQ(Service::userDto, userDto);
         return end.toStdString();
     };
