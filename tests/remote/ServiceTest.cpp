@@ -8,6 +8,7 @@
 #include "remote/facade/LoginFacadeService.h"
 #include "remote/facade/PosTableFacade.h"
 #include "remote/facade/WorkStationStatusFacadeService.h"
+#include "remote/service/ExceptUtil.h"
 
 namespace zebo::test {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(ServiceTest, ClosedGateAsksForTheReconnectWhereNoCallerTellsTheWaiter)
     PosTableFacade::setCashier("2", note(u"success"_s), noteFault());
     PosTableFacade::setCashier("2");
     PosTableFacade::getCashierData({}, ownerless);
-    EXPECT_EQ(takeEvents(), "withheld, offer, offer");
+    PosTableFacade::getCashierData({}, ExceptUtil::alsoShown({})); // leaves the telling to the router
+    EXPECT_EQ(takeEvents(), "withheld, offer, offer, offer");
     EXPECT_EQ(HttpClient::requestsInFlight(), 0);
 }
 

@@ -103,7 +103,9 @@ FaultCallback ExceptUtil::alsoShown(Callback<> tidyUp)
 {
     return [tidyUp = std::move(tidyUp)](const std::optional<FaultEvent> &fault) {
         catchUncaught(tidyUp);
-        if (fault && !isAlwaysRouted(fault->message))
+        if (!fault)
+            Service::offerReconnect();
+        else if (!isAlwaysRouted(fault->message))
             show(fault->message, *fault);
     };
 }

@@ -26,7 +26,8 @@ public:
                                     const FaultEvent &faultEvent = {});
 
     /// A fault callback for a caller that must tidy up or go on after a fault, and leaves the telling to the router.
-    /// `tidyUp` runs first, also for a withheld call; the fault is shown even when its owner is gone.
+    /// `tidyUp` runs first, also for a withheld call, which then offers the reconnect as for a caller without a fault
+    /// callback; the fault is shown even when its owner is gone.
     static FaultCallback alsoShown(Callback<> tidyUp);
 
     /// Whether the server's own rules refused the call, as against a failure of the server or the network.

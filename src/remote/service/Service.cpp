@@ -103,6 +103,12 @@ void Service::clearChannelSet()
     lastReplyTime = {};
 }
 
+void Service::offerReconnect()
+{
+    if (UserManager::getUserCode().isPresent())
+        EventLocator::getInstance().dispatchEvent({EventTypes::CLIENT_CALL_WITHHELD});
+}
+
 Service::Service(const OperationDeclaration &operation, ReplyReader readReply, FaultCallback fault)
     : m_operation(operation)
     , m_readReply(std::move(readReply))
@@ -120,8 +126,8 @@ void Service::callProperty(amf::Values arguments)
         // Nobody else would tell the waiter that nothing happened, and only a reconnect or a new login helps.
         const bool isUntold = !m_fault.isAlive();
         m_fault(std::nullopt);
-        if (isUntold && UserManager::getUserCode().isPresent())
-            EventLocator::getInstance().dispatchEvent({EventTypes::CLIENT_CALL_WITHHELD});
+        if (isUntold)
+            offerReconnect();
     } else {
         send(std::move(arguments));
     }

@@ -38,6 +38,9 @@ public:
     static RemotingChannel &singletonChannelSet();
     /// Forgets the channel, the session record and the time of the last reply. Calls in flight still end as usual.
     static void clearChannelSet();
+    /// Raises "CLIENT_CALL_WITHHELD" while a user is logged in: for a withheld call whose caller tells the waiter
+    /// nothing itself.
+    static void offerReconnect();
 
 private:
     friend void callOperation(const OperationDeclaration &, amf::Values, ReplyReader, FaultCallback);
