@@ -78,6 +78,15 @@ TEST_F(Switch, HoldsAnswersAndCountsThem)
     EXPECT_EQ(unanswered->fault.value().faultCode, "Client.Error.RequestTimeout");
 }
 
+TEST_F(Switch, AnswersAResultOfItsOwnWithoutTheWork)
+{
+    beginShift();
+    hotel.answerNext(u"savePosMaster"_s, u""_s);
+    EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "");
+    EXPECT_EQ(hotel.billAt(u"8"_s).state, "");
+    EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "P2103070010,");
+}
+
 TEST_F(Switch, ChoosesTheContextAndFailsAPage)
 {
     const auto status = [&](const char *context) { return statusOf(hotel.address() + context + "/TestServlet"); };
