@@ -24,7 +24,7 @@ bool isStatisticsCodeRequired();
 struct OpeningCallbacks {
     /// With the number of the new bill.
     Callback<Text> opened;
-    /// With the server's message.
+    /// With the message for the waiter, never blank.
     Callback<Text> refused;
     /// With the number of the bill that the table turned out to have. Nothing was sent.
     Callback<Text> openAlready;
