@@ -82,9 +82,13 @@ TEST_F(Switch, AnswersAResultOfItsOwnWithoutTheWork)
 {
     beginShift();
     hotel.answerNext(u"savePosMaster"_s, u""_s);
+    hotel.answerNext(u"setCashier"_s, amf::Value(), 2);
     EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "");
     EXPECT_EQ(hotel.billAt(u"8"_s).state, "");
     EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "P2103070010,");
+
+    EXPECT_EQ(ask(PosTableFacade::setCashier, "2").kind(), amf::Value::Kind::Date);
+    EXPECT_TRUE(ask(PosTableFacade::setCashier, "2").isNull());
 }
 
 TEST_F(Switch, ChoosesTheContextAndFailsAPage)
