@@ -140,6 +140,11 @@ void SandboxHotel::refuseNext(const QString &operation, const QString &text, con
     m_parts->switchboard.arm(operation, nth, Fault::business(text, code));
 }
 
+void SandboxHotel::answerNext(const QString &operation, const amf::Value &result, int nth)
+{
+    m_parts->switchboard.arm(operation, nth, Switchboard::Answer{result});
+}
+
 void SandboxHotel::delayNext(const QString &operation, milliseconds delay, int nth)
 {
     m_parts->switchboard.arm(operation, nth, Switchboard::Hold{delay});

@@ -103,6 +103,8 @@ public:
     void failNext(const QString &operation, Failure failure, int nth = 1);
     /// A business fault with this text and code; the login knows codes of its own, such as "510".
     void refuseNext(const QString &operation, const QString &text, const QString &code = u"1"_s, int nth = 1);
+    /// Answers a remote operation with this result and leaves its work undone: a reply with no work behind it.
+    void answerNext(const QString &operation, const amf::Value &result, int nth = 1);
     /// Does the work at once and answers when `Clock` has moved on by the delay.
     void delayNext(const QString &operation, milliseconds delay, int nth = 1);
     /// Does the work at once and answers at `release`.

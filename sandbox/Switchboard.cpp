@@ -48,6 +48,9 @@ void Switchboard::serve(const Exchange &exchange)
         exchange.send(exchange.refuse(*fault));
     else if (const auto *wait = std::get_if<Hold>(&*trouble))
         hold(exchange, perform(exchange), wait->delay);
+    else if (const auto *answer = std::get_if<Answer>(&*trouble))
+        exchange.send(exchange.answer ? exchange.answer(answer->result)
+                                      : exchange.refuse(Fault::server(u"Only a remote operation answers a value"_s)));
     else
         fail(exchange, std::get<Failure>(*trouble));
 }

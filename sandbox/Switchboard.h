@@ -21,6 +21,7 @@ struct Exchange {
     QPointer<QTcpSocket> socket;
     std::function<Reply()> work; ///< May throw.
     std::function<Reply(const Fault &)> refuse;
+    std::function<Reply(const amf::Value &)> answer; ///< Of a remote operation only: a result that it did not work out.
     std::function<void(const Reply &)> send;
 };
 
@@ -31,7 +32,11 @@ public:
     struct Hold {
         std::optional<milliseconds> delay;
     };
-    using Trouble = std::variant<Failure, Fault, Hold>;
+    /// This result is sent in place of the work, which is not done.
+    struct Answer {
+        amf::Value result;
+    };
+    using Trouble = std::variant<Failure, Fault, Hold, Answer>;
 
     explicit Switchboard(Sessions &sessions);
 

@@ -146,10 +146,12 @@ Exchange WebServer::remoteCall(const QHttpServerRequest &request, const QString 
     const auto refuse = [=](const Fault &fault) {
         return Reply{remoting::writeFault(call, errorMessageOf(fault), headers)};
     };
+    const auto answer = [=](const Value &result) { return Reply{remoting::writeResult(call, result, headers)}; };
     return {
         .call = {message.operation, Value::array(message.body), Value::object(message.headers), message.destination},
         .work = work,
-        .refuse = refuse};
+        .refuse = refuse,
+        .answer = answer};
 }
 
 } // namespace zebo::sandbox

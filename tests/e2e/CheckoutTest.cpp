@@ -113,6 +113,33 @@ TEST_F(Checkout, ADeclinedCodeLeavesTheBillAsItWasAndATypedCodePays)
     EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_WEIXIN 122.00 " + sandbox::WeChatCode));
 }
 
+TEST_F(Checkout, AReplyIsNoPaymentUntilTheBillIsReadAsSettled)
+{
+    tap("3");
+    scanCode(sandbox::WeChatCode);
+    hotel.answerNext(ScanCall, u"余额不足"_s);
+    tap("确定");
+    screenshot("checkout-unconfirmed");
+    EXPECT_THAT(answer(), HasText("服务器未确认结账,请核对账单\n余额不足"));
+    EXPECT_EQ(screen(), "扫码支付");
+
+    hotel.answerNext(ScanCall, amf::Value());
+    tap("确定");
+    EXPECT_THAT(answer(), AllOf(HasText("服务器未确认结账,请核对账单"), Not(HasText("余额不足"))));
+
+    hotel.answerNext(ScanCall, amf::Value());
+    hotel.failNext(LoadCall, Failure::DropBeforeWork);
+    tap("确定");
+    EXPECT_THAT(answer(), HasText("结账结果未知"));
+    EXPECT_EQ(screen(), "扫码支付");
+    EXPECT_THAT(paymentsAt("3"), IsEmpty());
+
+    tap("确定");
+    EXPECT_EQ(screen(), "餐位图");
+    EXPECT_THAT(paymentsAt("3"), ElementsAre("PUN_WEIXIN 122.00 " + sandbox::WeChatCode));
+    EXPECT_THAT(hotel.calls(ScanCall), SizeIs(4));
+}
+
 TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
 {
     tap("3");

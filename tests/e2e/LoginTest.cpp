@@ -92,6 +92,23 @@ TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
+TEST(Login, AShiftWithoutABusinessDateLeadsBackToTheLogin)
+{
+    Waiter waiter;
+    for (const amf::Value &reply : {amf::Value(u"OK"_s), amf::Value()}) {
+        waiter.hotel.answerNext("setCashier", reply);
+        waiter.tryLogIn();
+        waiter.tap("中班");
+        if (reply.isNull())
+            waiter.screenshot("shift-undated");
+        EXPECT_THAT(waiter.answer(), HasText("后台未返回营业日期,请重新登录"));
+        EXPECT_EQ(waiter.screen(), "登录");
+        EXPECT_TRUE(UserManager::bizDate().isValid()) << "the login's date stays";
+    }
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
 TEST(Login, ASecondTapStartsNoSecondAttempt)
 {
     Waiter waiter;

@@ -34,6 +34,28 @@ TEST(MyOrder, ShowsNothingOfTheBillBeforeAndActsOnNoneUntilItsOwnHasLoaded)
     EXPECT_FALSE(waiter.sees("麻婆豆腐")) << "the cash desk picked it";
 }
 
+TEST(MyOrder, ABillThatTheServerDoesNotReturnIsToldAndNoButtonActsOnIt)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.hotel.execute("DELETE FROM pos_master WHERE tableno = '5'");
+    waiter.tap("5");
+    waiter.screenshot("my-order-missing");
+    EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息"));
+    EXPECT_THAT(waiter.rows(), IsEmpty());
+
+    for (const char *button : {"主单", "点菜", "下单", "更多"}) {
+        waiter.tap(button);
+        EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息")) << button;
+        EXPECT_EQ(waiter.screen(), "我的点菜") << button;
+    }
+    waiter.tap("结账");
+    EXPECT_EQ(waiter.popUp(), "");
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息"));
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
+}
+
 TEST(MyOrder, AsksBeforeSendingABillWithALineThatCostsNothing)
 {
     Waiter waiter;

@@ -78,6 +78,23 @@ TEST(OpenTable, ASecondTryAfterARefusalStillNamesTheTable)
     EXPECT_EQ(waiter.hotel.billAt("8").guests, "6");
 }
 
+TEST(OpenTable, AReplyThatSaysNothingIsToldAsATableNotOpened)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("8");
+    for (const amf::Value &reply : {amf::Value(u""_s), amf::Value()}) {
+        waiter.hotel.answerNext("savePosMaster", reply);
+        waiter.tap(Open);
+        if (reply.isNull())
+            waiter.screenshot("open-table-unexplained");
+        EXPECT_EQ(waiter.answer(), "提示 开台未成功,服务器未说明原因 确定");
+        EXPECT_EQ(waiter.screen(), "开  台");
+    }
+    waiter.tap(Open);
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+}
+
 TEST(OpenTable, ASecondTryAfterALostReplyOpensNoSecondBill)
 {
     Waiter waiter;

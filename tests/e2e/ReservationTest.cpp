@@ -106,6 +106,8 @@ TEST(Reservation, IsRefusedOnTheDeviceOrByTheServer)
     EXPECT_THAT(waiter.hotel.calls("updateResNewMaster"), IsEmpty());
 
     waiter.tap("马女士");
+    waiter.hotel.answerNext("updateResNewMaster", amf::Value());
+    EXPECT_THAT(tryToRegister(waiter), HasText("开台未成功,服务器未说明原因"));
     EXPECT_THAT(tryToRegister(waiter), HasText("提示信息:0,桌号 3 已开台"));
     waiter.tap("返回");
     EXPECT_THAT(waiter.rows(), SizeIs(4)) << "the list behind the detail was reloaded";

@@ -54,6 +54,17 @@ TEST(TableMap, TabsAndSwipesChooseTheStateShown)
     EXPECT_EQ(tables(waiter), "6");
 }
 
+TEST(TableMap, AReservedTableWhoseReservationIsGoneSaysSo)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.hotel.execute("DELETE FROM pos_res WHERE tableno = '101'");
+    waiter.tap("101");
+    waiter.screenshot("reservation-missing");
+    EXPECT_THAT(waiter.answer(), HasText("没有找到该桌的预订信息"));
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
 TEST(TableMap, TheChooserChangesOutletOrTypeWithOneTap)
 {
     Waiter waiter;

@@ -53,7 +53,7 @@ TEST_F(FacadeTest, CapturedCallsTravelAsTheBrokerAcceptedThem)
     logIn();
 
     QDateTime bizDate;
-    PosTableFacade::setCashier("2", [&](const QDateTime &date) { bizDate = date; });
+    PosTableFacade::setCashier("2", [&](const amf::Value &date) { bizDate = date.toDate(); });
     expectCall(u"date"_s);
     EXPECT_EQ(bizDate, QDateTime({2021, 3, 6}, {16, 0}, Qt::UTC));
 

@@ -4,8 +4,10 @@
 #include "platform/RemotingChannel.h"
 #include "record/dto/LoginAppDto.h"
 #include "record/dto/SessionDto.h"
+#include "record/entity/PosMaster.h"
 #include "remote/ServerFixture.h"
 #include "remote/facade/LoginFacadeService.h"
+#include "remote/facade/PosMasterFacade.h"
 #include "remote/facade/PosTableFacade.h"
 #include "remote/facade/WorkStationStatusFacadeService.h"
 #include "remote/service/ExceptUtil.h"
@@ -261,8 +263,8 @@ TEST_F(ServiceTest, FailureOfASupersededRequestIsStillShown)
 TEST_F(ServiceTest, ReplyOfTheWrongTypeIsAFaultOfItsCall)
 {
     logIn();
-    PosTableFacade::setCashier("2", note(u"success"_s), noteFault());
-    answer("no date");
+    PosMasterFacade::savePosMaster(make<PosMaster>(), "12", note(u"success"_s), noteFault());
+    answer(Value::array({"no text"}));
     EXPECT_EQ(takeEvents(), "maskAdd, maskRemove, fault");
 
     PosTableFacade::getPosPccode(note(u"success"_s));

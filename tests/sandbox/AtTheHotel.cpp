@@ -53,7 +53,7 @@ void AtTheHotel::beginShift()
 {
     ASSERT_EQ(logIn(), Text());
     UserManager::setCashier("2");
-    UserManager::setBizDate(ask(PosTableFacade::setCashier, "2"));
+    UserManager::setBizDate(ask(PosTableFacade::setCashier, "2").toDate());
 }
 
 Ref<PosMasterDto> AtTheHotel::billAt(const QString &tableNo)

@@ -53,7 +53,7 @@ TEST_F(Refusal, OfACallWithoutACurrentSession)
 
     hotel.setBusinessDate(QDate(2021, 3, 8));
     EXPECT_EQ(detailOfNextCall(), "POS_BIZ_DATE_CHANGE");
-    EXPECT_EQ(ask(PosTableFacade::setCashier, "1").date(), QDate(2021, 3, 8));
+    EXPECT_EQ(ask(PosTableFacade::setCashier, "1").toDate().date(), QDate(2021, 3, 8));
     EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "P2103080010,");
 }
 

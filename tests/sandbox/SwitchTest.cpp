@@ -78,6 +78,19 @@ TEST_F(Switch, HoldsAnswersAndCountsThem)
     EXPECT_EQ(unanswered->fault.value().faultCode, "Client.Error.RequestTimeout");
 }
 
+TEST_F(Switch, AnswersAResultOfItsOwnWithoutTheWork)
+{
+    beginShift();
+    hotel.answerNext(u"savePosMaster"_s, u""_s);
+    hotel.answerNext(u"setCashier"_s, amf::Value(), 2);
+    EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "");
+    EXPECT_EQ(hotel.billAt(u"8"_s).state, "");
+    EXPECT_EQ(ask(PosMasterFacade::savePosMaster, newBillHead("01", "8"), "12"), "P2103070010,");
+
+    EXPECT_EQ(ask(PosTableFacade::setCashier, "2").kind(), amf::Value::Kind::Date);
+    EXPECT_TRUE(ask(PosTableFacade::setCashier, "2").isNull());
+}
+
 TEST_F(Switch, ChoosesTheContextAndFailsAPage)
 {
     const auto status = [&](const char *context) { return statusOf(hotel.address() + context + "/TestServlet"); };

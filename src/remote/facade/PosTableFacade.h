@@ -15,8 +15,9 @@ class PosTableFacade {
     OPERATION(getTableType, List<CodeRow>());
     /// The shifts.
     OPERATION(getCashierData, List<CodeRow>(), NoBusyMask);
-    /// Chooses the shift and answers its business date.
-    OPERATION(setCashier, QDateTime(Text sort));
+    /// Chooses the shift and answers its business date. A server without one answers something else, which the caller
+    /// has to look at.
+    OPERATION(setCashier, amf::Value(Text sort));
 
     // Offered by the server; no screen calls them.
     OPERATION(getPosPccodeAll, amf::Value());

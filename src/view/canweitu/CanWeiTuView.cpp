@@ -4,6 +4,7 @@
 #include "remote/facade/PosTableFacade.h"
 #include "session/AppUtil.h"
 #include "session/UserManager.h"
+#include "ui/component/Alert.h"
 #include "ui/component/IconButton.h"
 #include "ui/renderer/BarButtons.h"
 #include "ui/theme/AssetsBitmapData.h"
@@ -144,7 +145,12 @@ void CanWeiTuView::open(const TableRow &table)
     } else if (table.state() == TableState::InUse) {
         openMyOrder(bill);
     } else if (table.state() == TableState::Reserved && requireRight(RightCode::Res)) {
-        Reservation::lookUp(table, [](const Ref<PosRes> &reservation) { DingdanInfoView::open(reservation); });
+        Reservation::lookUp(table, [](const Ref<PosRes> &reservation) {
+            if (reservation)
+                DingdanInfoView::open(reservation);
+            else
+                AlertForWarn::show("没有找到该桌的预订信息", u"提示信息:"_s);
+        });
     }
 }
 

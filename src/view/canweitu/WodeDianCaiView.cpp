@@ -34,7 +34,7 @@ WodeDianCaiView::WodeDianCaiView()
     listen(m_lines, &ListView::pulledDown, this, &WodeDianCaiView::initPage);
     m_lines->onTap(this, [this](const OrderLine &line) { operateOn(line); });
     listen(m_bar, &ListView::tapped, this, [this](int index) {
-        if (const Action action = m_actions.at(index))
+        if (const Action action = m_actions.at(index); action && hasBill())
             (this->*action)();
     });
     AppUtil::onNewLogin({this, [this] { layOutBar(); }});
@@ -86,16 +86,19 @@ BillReader &WodeDianCaiView::reader()
 {
     if (!m_reader || !m_reader->serves(accnt, tableNo)) {
         posMatser.reset();
+        m_isMissing = false;
         m_header->clear();
         m_lines->setItems({});
         const auto show = [this](const Ref<PosMasterDto> &loaded) { showBill(loaded); };
-        m_reader.emplace(accnt, tableNo, Callback<Ref<PosMasterDto>>(this, show));
+        m_reader.emplace(accnt, tableNo, Callback<Ref<PosMasterDto>>(this, show),
+                         Callback<>(this, [this] { tellMissing(); }));
     }
     return *m_reader;
 }
 
 void WodeDianCaiView::showBill(const Ref<PosMasterDto> &loaded)
 {
+    m_isMissing = false;
     posMatser = loaded ? loaded->posMaster() : nullptr;
     m_lines->setItems(linesOfBill(loaded, accnt));
     m_header->showBill(bill(), m_lines->items());
@@ -103,6 +106,25 @@ void WodeDianCaiView::showBill(const Ref<PosMasterDto> &loaded)
                                m_lines->setScrollPosition(canDanListVerticalScrollPosition);
                                canDanListVerticalScrollPosition = m_lines->scrollPosition();
                            }});
+}
+
+/// What was shown stays: a bill that has loaded before is the last word of the server on it.
+void WodeDianCaiView::tellMissing()
+{
+    // A temporary table is not the server's, so it cannot be missing there.
+    if (LocalMenu::isTemporary(accnt))
+        return;
+    m_isMissing = true;
+    AlertForWarn::show("没找到该主单信息");
+}
+
+bool WodeDianCaiView::hasBill()
+{
+    if (posMatser || LocalMenu::isTemporary(accnt))
+        return true;
+    if (m_isMissing)
+        AlertForWarn::show("没找到该主单信息");
+    return false;
 }
 
 void WodeDianCaiView::layOutBar()

@@ -12,8 +12,9 @@ class BillHeaderStrip;
 
 /// My order (wode diancai): one open bill with its lines, and the hub from which it is changed.
 ///
-/// Header, lines and head are always those of the bill that `accnt` names. They are blank until it has loaded, and
-/// whatever needs the head does nothing until then. Other screens come here through "Navigation.h".
+/// Header, lines and head are always those of the bill that `accnt` names. They are blank until it has loaded, and no
+/// button acts until then; once the server has answered that it has no such bill, a tap says so. A temporary table is
+/// the device's own and needs no loading. Other screens come here through "Navigation.h".
 class WodeDianCaiView : public CusPanel, public BillContext {
 public:
     WodeDianCaiView();
@@ -37,6 +38,9 @@ private:
 
     BillReader &reader();
     void showBill(const Ref<PosMasterDto> &loaded);
+    void tellMissing();
+    /// Whether there is a bill to act on; tells the waiter when the server has none.
+    bool hasBill();
     void layOutBar();
 
     void editHead();
@@ -53,6 +57,7 @@ private:
     QList<Action> m_actions; // Of the bar's buttons, in their order.
     std::optional<BillReader> m_reader;
     bool m_isInDoubt = false; // A call of a screen above has failed, and may have changed the bill all the same.
+    bool m_isMissing = false; // The server has answered that it has no such open bill.
 };
 
 } // namespace zebo

@@ -1,11 +1,13 @@
 #include "view/login/CashierSelectView.h"
 
 #include "session/AppUtil.h"
+#include "ui/component/Alert.h"
 #include "ui/component/TipView.h"
 #include "ui/renderer/ChoiceRows.h"
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
 #include "view/home/HomeView.h"
+#include "view/login/LoginView.h"
 #include "workflow/login/Shift.h"
 
 namespace zebo {
@@ -18,13 +20,23 @@ void enterHome()
     AppUtil::isLogined = true;
 }
 
+/// Without a business date no bill can be opened or listed, so the login starts again.
+void backToLogin()
+{
+    ViewUtil::mainView->popView<LoginView>();
+    AppUtil::isLogined = false;
+    AlertForWarn::show("后台未返回营业日期,请重新登录", u"提示"_s);
+}
+
 } // namespace
 
 CashierSelectView::CashierSelectView()
     : CusPanel(u"选择班别"_s, NoButtons)
     , m_shifts(new TouchList<Ref<CodeRow>>(ItemRendererWithSelectedIcon(), {SelectionMode::Single}))
 {
-    m_shifts->onSelect(this, [this](const Ref<CodeRow> &shift) { Shift::choose(*shift, {this, enterHome}); });
+    m_shifts->onSelect(this, [this](const Ref<CodeRow> &shift) {
+        Shift::choose(*shift, {this, enterHome}, {this, backToLogin});
+    });
     setContent(VBox{m_shifts});
 }
 

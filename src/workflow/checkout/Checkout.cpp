@@ -1,7 +1,9 @@
 #include "workflow/checkout/Checkout.h"
 
+#include "base/StringUtils.h"
 #include "record/dto/PosCheckOutInfoDto.h"
 #include "record/dto/PosMasterDto.h"
+#include "record/entity/PosMaster.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "workflow/checkout/CheckoutSummary.h"
 #include "workflow/checkout/FoGuest.h"
@@ -14,6 +16,7 @@ namespace zebo {
 namespace {
 
 constexpr auto PaidByScan = "10000000000000000000";
+constexpr auto InDoubt = "结账结果未知，客人可能已经付款。请核对付款金额，不要重复收款";
 
 Text refusalOf(const PosMasterDto &bill)
 {
@@ -25,6 +28,18 @@ Text refusalOf(const PosMasterDto &bill)
 }
 
 } // namespace
+
+bool isSettled(const Ref<PosMasterDto> &bill)
+{
+    return !bill || !bill->posMaster() || bill->posMaster()->sta() != "I";
+}
+
+Text unconfirmedCheckout(const amf::Value &reply)
+{
+    const QString warning = u"服务器未确认结账,请核对账单"_s;
+    const Text said = reply.kind() == amf::Value::Kind::String ? reply.toText() : Text();
+    return StringUtils::hasText(said) ? warning + u'\n' + said.orEmpty() : warning;
+}
 
 Checkout::Checkout(BillContext bill, Listener listener)
     : m_bill(std::move(bill))
@@ -49,7 +64,8 @@ void Checkout::payByScan(const Text &channel, const QString &paymentCode)
     const Ref<PosCheckOutInfoDto> request = payment(channel);
     request->set_cardNo(paymentCode);
     request->set_sign(PaidByScan);
-    PosMasterFacade::SimphonyupdateCheckOut(filledHead(), request, {m_lifetime, m_listener.settled},
+    PosMasterFacade::SimphonyupdateCheckOut(filledHead(), request,
+                                            {m_lifetime, [this](const amf::Value &reply) { confirmScan(reply); }},
                                             reloadWhenInDoubt());
 }
 
@@ -76,6 +92,20 @@ void Checkout::take(const Ref<PosMasterDto> &figures)
 {
     m_figures = figures;
     m_listener.show(figures);
+}
+
+/// An open bill keeps its fresh figures, so that a second try pays what is due now.
+void Checkout::confirmScan(const amf::Value &reply)
+{
+    const auto read = [this, reply](const Ref<PosMasterDto> &bill) {
+        if (isSettled(bill))
+            return m_listener.settled();
+        take(bill);
+        m_listener.warn(unconfirmedCheckout(reply), {});
+    };
+    m_lastLoad.renew();
+    PosMasterFacade::getPosMasterDtoByAccnt(m_bill.accnt, m_bill.tableNo, "I", {m_lastLoad, read},
+                                            onUnreadOutcome({m_lifetime, [this] { warnAndReload(InDoubt); }}));
 }
 
 bool Checkout::maySend()
@@ -109,8 +139,7 @@ Ref<PosCheckOutInfoDto> Checkout::payment(const Text &payCode) const
 
 FaultCallback Checkout::reloadWhenInDoubt()
 {
-    const auto inDoubt = [this] { warnAndReload("结账结果未知，客人可能已经付款。请核对付款金额，不要重复收款"); };
-    return onUnknownOutcome({m_lifetime, inDoubt});
+    return onUnknownOutcome({m_lifetime, [this] { warnAndReload(InDoubt); }});
 }
 
 /// Not before the warning has been read: that gives a slow server time to finish, and a second fault cannot cover it.

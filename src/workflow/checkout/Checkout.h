@@ -9,10 +9,18 @@ class PosCheckOutInfoDto;
 class PosMasterDto;
 struct FoGuest;
 
+/// Whether a bill, read again after the server answered its checkout, is settled: it is no longer returned as open.
+bool isSettled(const Ref<PosMasterDto> &bill);
+
+/// What the waiter is told when a bill is still open after the server answered its checkout: the reply, when it is a
+/// text with something in it, follows on a line of its own.
+Text unconfirmedCheckout(const amf::Value &reply);
+
 /// Settles one bill, by a scanned code or by posting it to a room.
 ///
 /// The amount sent is always the due of the figures that were shown last, and nothing is sent without figures. After
 /// a request whose outcome is unknown they are dropped, so the next one needs the server's present word on the bill.
+/// The reply to a scan does not say whether the bill was settled, so the bill is read again to learn it.
 /// A checkout serves one bill for life: destroying it drops every reply that was still due.
 class Checkout {
 public:
@@ -35,6 +43,7 @@ public:
 
 private:
     void take(const Ref<PosMasterDto> &figures);
+    void confirmScan(const amf::Value &reply);
     /// Tells the waiter why not.
     bool maySend();
     Ref<PosMaster> filledHead() const;

@@ -11,16 +11,32 @@ bool isOutcomeUnknown(const ErrorMessage &fault)
            && !ExceptUtil::isAlwaysRouted(fault);
 }
 
-FaultCallback onUnknownOutcome(Callback<> inDoubt)
+namespace {
+
+/// Tells `inDoubt` of the faults that `isUnknown` picks, and leaves the rest to the router.
+FaultCallback telling(Callback<> inDoubt, bool (*isUnknown)(const std::optional<FaultEvent> &))
 {
-    return [inDoubt = std::move(inDoubt)](const std::optional<FaultEvent> &fault) {
-        if (fault && isOutcomeUnknown(fault->message) && inDoubt.isAlive()) {
+    return [inDoubt = std::move(inDoubt), isUnknown](const std::optional<FaultEvent> &fault) {
+        if (isUnknown(fault) && inDoubt.isAlive()) {
             inDoubt();
-            if (TransportFault::textOf(fault->message.faultCode).isPresent())
+            if (fault && TransportFault::textOf(fault->message.faultCode).isPresent())
                 return;
         }
         ExceptUtil::alsoShown({})(fault);
     };
+}
+
+} // namespace
+
+FaultCallback onUnknownOutcome(Callback<> inDoubt)
+{
+    return telling(std::move(inDoubt),
+                   [](const std::optional<FaultEvent> &fault) { return fault && isOutcomeUnknown(fault->message); });
+}
+
+FaultCallback onUnreadOutcome(Callback<> inDoubt)
+{
+    return telling(std::move(inDoubt), [](const std::optional<FaultEvent> &) { return true; });
 }
 
 } // namespace zebo

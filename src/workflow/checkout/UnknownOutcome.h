@@ -12,4 +12,8 @@ bool isOutcomeUnknown(const ErrorMessage &fault);
 /// of the router's words on the network. Every other fault, and whatever the server said, is shown as always.
 FaultCallback onUnknownOutcome(Callback<> inDoubt);
 
+/// The fault callback of a read that was to tell whether money moved. Whatever the fault, and also when the read was
+/// withheld, `inDoubt` says that nobody knows; the router's words on the network are left out, as above.
+FaultCallback onUnreadOutcome(Callback<> inDoubt);
+
 } // namespace zebo

@@ -43,8 +43,8 @@ void reconnect(Callback<> restored, Callback<QString> failed)
     const auto setShiftAgain = [restored] {
         --resetsUnderWay;
         Service::session_invalid = false;
-        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const QDateTime &bizDate) {
-            UserManager::setBizDate(bizDate);
+        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const amf::Value &bizDate) {
+            UserManager::setBizDate(fromValue<QDateTime>(bizDate));
             restored();
         });
     };

@@ -13,16 +13,27 @@ void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed)
     PosTableFacade::getCashierData(std::move(arrived), ExceptUtil::alsoShown(std::move(failed)));
 }
 
-void choose(const CodeRow &shift, Callback<> chosen)
+std::optional<QDateTime> businessDateOf(const amf::Value &reply)
+{
+    if (reply.kind() != amf::Value::Kind::Date || !reply.toDate().isValid())
+        return std::nullopt;
+    return reply.toDate();
+}
+
+void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated)
 {
     StaticVar::cashierCode = shift.code();
     StaticVar::cashierDescript = shift.descript();
-    PosTableFacade::setCashier(shift.code(), [code = shift.code(), chosen](const QDateTime &bizDate) {
+    const auto answered = [code = shift.code(), chosen, undated](const amf::Value &reply) {
+        const std::optional<QDateTime> bizDate = businessDateOf(reply);
+        if (!bizDate)
+            return undated();
         UserManager::setCashier(code);
-        UserManager::setBizDate(bizDate);
+        UserManager::setBizDate(*bizDate);
         AppUtil::announceNewLogin();
         chosen();
-    });
+    };
+    PosTableFacade::setCashier(shift.code(), answered);
 }
 
 } // namespace zebo::Shift

@@ -9,8 +9,12 @@ namespace zebo::Shift {
 /// Fetches the shifts that the server offers. `failed` runs instead when they do not come.
 void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed);
 
+/// The business date in the server's answer to a choice of shift; none when the answer is not a date.
+std::optional<QDateTime> businessDateOf(const amf::Value &reply);
+
 /// Tells the server the shift and takes the business date from its answer. That completes a login: it is announced
-/// through `AppUtil`, and then `chosen` runs.
-void choose(const CodeRow &shift, Callback<> chosen);
+/// through `AppUtil`, and then `chosen` runs. An answer without a date completes nothing: the session keeps its shift
+/// and date, and `undated` runs instead.
+void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated);
 
 } // namespace zebo::Shift

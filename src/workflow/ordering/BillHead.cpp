@@ -1,5 +1,6 @@
 #include "workflow/ordering/BillHead.h"
 
+#include "base/StringUtils.h"
 #include "record/entity/PosMaster.h"
 #include "session/UserManager.h"
 
@@ -9,6 +10,11 @@ Text billNumberOf(const Text &reply)
 {
     const QString number = reply.orEmpty().section(u',', 0, 0);
     return number.size() > 2 ? Text(number) : Text();
+}
+
+Text openingRefusal(const Text &reply)
+{
+    return StringUtils::hasText(reply) ? reply : Text("开台未成功,服务器未说明原因");
 }
 
 void placeBillHead(PosMaster &head, const Text &pccode, const Text &tableNo)

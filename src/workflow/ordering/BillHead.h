@@ -10,6 +10,10 @@ class PosMaster;
 /// than two characters. Absent for any other reply, which is a message for the waiter.
 Text billNumberOf(const Text &reply);
 
+/// What the waiter is told of such a reply that holds no bill number: the server's words, or, when it said nothing,
+/// that nothing was opened.
+Text openingRefusal(const Text &reply);
+
 /// Writes into a head where and when it belongs: the session's hotel, business date, shift and user, and the table.
 void placeBillHead(PosMaster &head, const Text &pccode, const Text &tableNo);
 

@@ -16,10 +16,11 @@ constexpr milliseconds ReadPause = 300ms;
 
 } // namespace
 
-BillReader::BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded)
+BillReader::BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing)
     : m_accnt(std::move(accnt))
     , m_tableNo(std::move(tableNo))
     , m_loaded(std::move(loaded))
+    , m_missing(std::move(missing))
 {
 }
 
@@ -44,7 +45,7 @@ void BillReader::read()
 void BillReader::take(const Ref<PosMasterDto> &bill)
 {
     if (!bill)
-        return;
+        return m_missing();
     m_loaded(bill);
     // One round: a server that accepts the statement and changes nothing must not keep the handheld busy for ever.
     if (!std::exchange(m_mayCorrect, false))

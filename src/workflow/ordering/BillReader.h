@@ -13,8 +13,8 @@ class PosMasterDto;
 /// that was still due.
 class BillReader {
 public:
-    /// `loaded` gets each bill that the server answers, never none.
-    BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded);
+    /// `loaded` gets each bill that the server answers; `missing` runs instead when it answers none.
+    BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing);
 
     bool serves(const Text &accnt, const Text &tableNo) const { return accnt == m_accnt && tableNo == m_tableNo; }
 
@@ -29,6 +29,7 @@ private:
     Text m_accnt;
     Text m_tableNo;
     Callback<Ref<PosMasterDto>> m_loaded;
+    Callback<> m_missing;
     bool m_mayCorrect = false;
     Lifetime m_lifetime;
     Lifetime m_lastRead;

@@ -32,7 +32,7 @@ void sendOpening(const Ref<PosMaster> &head, const Text &pcid, const OpeningCall
         if (const Text accnt = billNumberOf(reply); accnt.isPresent())
             callbacks.opened(accnt);
         else
-            callbacks.refused(reply);
+            callbacks.refused(openingRefusal(reply));
     };
     const auto failed = [key = keyOf(*head), show = ExceptUtil::alsoShown({})](const std::optional<FaultEvent> &fault) {
         if (fault && !ExceptUtil::isBusinessFault(fault->message))

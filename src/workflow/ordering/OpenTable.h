@@ -27,7 +27,7 @@ inline const QString OpenAlreadyWarning = u"该桌已经开台,请核对主单"_
 struct OpeningCallbacks {
     /// With the number of the new bill.
     Callback<Text> opened;
-    /// With the server's message.
+    /// With the message for the waiter, never blank.
     Callback<Text> refused;
     /// With the number of the bill that the table turned out to have. Nothing was sent.
     Callback<Text> openAlready;

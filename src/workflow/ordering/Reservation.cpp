@@ -73,7 +73,7 @@ void sendRegistration(const PosRes &reservation, const Callback<BillContext> &op
     const auto answered = [head, opened, refused](const Text &reply) {
         const Text accnt = billNumberOf(reply);
         if (accnt.isAbsent())
-            return refused(reply);
+            return refused(openingRefusal(reply));
         // A reservation does not carry its outlet's name, so the code stands for it.
         opened({.accnt = accnt, .tableNo = head->tableno(), .pcCode = head->pccode(), .pcCodeDesc = head->pccode()});
     };

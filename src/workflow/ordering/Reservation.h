@@ -26,8 +26,8 @@ bool isRegistered(const PosRes &reservation);
 /// Why it cannot be registered on the session's business date and shift; absent when it can.
 Text refusal(const PosRes &reservation);
 
-/// `opened` gets the new bill, `refused` the server's message. After a fault, which the fault router shows, neither
-/// is called.
+/// `opened` gets the new bill, `refused` the message for the waiter, never blank. After a fault, which the fault router
+/// shows, neither is called.
 void sendRegistration(const PosRes &reservation, const Callback<BillContext> &opened, const Callback<Text> &refused);
 
 } // namespace zebo::Reservation

@@ -1,6 +1,8 @@
 #include "platform/RemotingChannel.h"
 #include "record/dto/PosMasterDto.h"
+#include "record/entity/PosMaster.h"
 #include "support/Test.h"
+#include "workflow/checkout/Checkout.h"
 #include "workflow/checkout/CheckoutSummary.h"
 #include "workflow/checkout/FoGuest.h"
 #include "workflow/checkout/Refund.h"
@@ -61,6 +63,34 @@ TEST(CheckoutRules, OnlyAZeroSettlesAPostingAndNoRefusalIsBlank)
     };
     for (const auto &[reply, refusal] : cases)
         EXPECT_EQ(postingRefusal(reply), refusal) << testing::PrintToString(reply);
+}
+
+TEST(CheckoutRules, AScanIsSettledOnlyWhenTheBillIsNoLongerOpen)
+{
+    const auto bill = [](std::optional<Text> state) {
+        auto read = make<PosMasterDto>();
+        if (state) {
+            read->set_posMaster(make<PosMaster>());
+            read->posMaster()->set_sta(*state);
+        }
+        return read;
+    };
+    EXPECT_TRUE(isSettled({}));
+    EXPECT_TRUE(isSettled(bill(std::nullopt)));
+    EXPECT_TRUE(isSettled(bill("O")));
+    EXPECT_FALSE(isSettled(bill("I")));
+
+    const Text unconfirmed = "服务器未确认结账,请核对账单";
+    const std::pair<amf::Value, Text> replies[] = {
+        {amf::Value(), unconfirmed},
+        {"", unconfirmed},
+        {" ", unconfirmed},
+        {0, unconfirmed},
+        {amf::Value::object({{u"msg"_s, "余额不足"}}), unconfirmed},
+        {"余额不足", "服务器未确认结账,请核对账单\n余额不足"},
+    };
+    for (const auto &[reply, warning] : replies)
+        EXPECT_EQ(unconfirmedCheckout(reply), warning) << testing::PrintToString(reply);
 }
 
 TEST(CheckoutRules, OnlyAFirstPaymentByScanWithSomethingLeftIsRefunded)

@@ -15,6 +15,7 @@
 #include "support/Test.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/login/Reconnect.h"
+#include "workflow/login/Shift.h"
 
 #include <QDir>
 #include <QLocale>
@@ -319,6 +320,15 @@ TEST_F(Login, AReconnectKeepsTheUserWhateverComesOfIt)
     EXPECT_EQ(server.calls[u"resetSession"_s].body.at(0)[u"cashier"], "2");
     EXPECT_THAT(server.calls[u"setCashier"_s].body, ElementsAre("2"));
     EXPECT_EQ(UserManager::bizDate(), nextDay);
+}
+
+TEST(Shift, TakesOnlyADateForTheBusinessDate)
+{
+    const QDateTime day({2021, 3, 6}, {16, 0}, Qt::UTC);
+    EXPECT_EQ(Shift::businessDateOf(day), day);
+    for (const amf::Value &reply :
+         {amf::Value(), amf::Value("2021-03-07"), amf::Value(20210307), amf::Value(QDateTime())})
+        EXPECT_EQ(Shift::businessDateOf(reply), std::nullopt) << testing::PrintToString(reply);
 }
 
 } // namespace

@@ -138,6 +138,15 @@ TEST(BillHead, TellsABillNumberFromAMessage)
         EXPECT_EQ(billNumberOf(reply), number);
 }
 
+TEST(BillHead, NeverGivesABlankRefusal)
+{
+    const Text noReason = "开台未成功,服务器未说明原因";
+    const std::pair<Text, Text> cases[] = {
+        {"0,桌号 3 已开台", "0,桌号 3 已开台"}, {"失败", "失败"}, {"", noReason}, {" \n", noReason}, {{}, noReason}};
+    for (const auto &[reply, refusal] : cases)
+        EXPECT_EQ(openingRefusal(reply), refusal) << testing::PrintToString(reply);
+}
+
 TEST(HeadForm, WantsARequiredStatisticsCodeFirstAndThenAWholeNumberOfGuests)
 {
     for (const char *guests : {"", "-2", "1.5", " 2", "2\n", "2a", "２"})
