@@ -25,7 +25,7 @@ void backToLogin()
 {
     ViewUtil::mainView->popView<LoginView>();
     AppUtil::isLogined = false;
-    AlertForWarn::show("后台未返回营业日期,请重新登录", u"提示"_s);
+    AlertForWarn::show(Shift::UndatedText, u"提示"_s);
 }
 
 } // namespace

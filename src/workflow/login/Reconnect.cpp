@@ -1,11 +1,13 @@
 #include "workflow/login/Reconnect.h"
 
+#include "base/Error.h"
 #include "base/LoginConstant.h"
 #include "record/dto/SessionDto.h"
 #include "remote/facade/LoginFacadeService.h"
 #include "remote/facade/PosTableFacade.h"
 #include "remote/service/Service.h"
 #include "session/UserManager.h"
+#include "workflow/login/Shift.h"
 
 namespace zebo {
 
@@ -43,8 +45,12 @@ void reconnect(Callback<> restored, Callback<QString> failed)
     const auto setShiftAgain = [restored] {
         --resetsUnderWay;
         Service::session_invalid = false;
-        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const amf::Value &bizDate) {
-            UserManager::setBizDate(fromValue<QDateTime>(bizDate));
+        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const amf::Value &reply) {
+            // The device keeps the date it had rather than one that the later screens could not name.
+            const std::optional<QDateTime> bizDate = Shift::businessDateOf(reply);
+            if (!bizDate)
+                throw Error(Shift::UndatedText);
+            UserManager::setBizDate(*bizDate);
             restored();
         });
     };

@@ -9,6 +9,9 @@ namespace zebo::Shift {
 /// Fetches the shifts that the server offers. `failed` runs instead when they do not come.
 void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed);
 
+/// What the waiter is told when the server answers a choice of shift without a business date.
+inline const QString UndatedText = u"后台未返回营业日期,请重新登录"_s;
+
 /// The business date in the server's answer to a choice of shift; none when the answer is not a date.
 std::optional<QDateTime> businessDateOf(const amf::Value &reply);
 

@@ -320,6 +320,14 @@ TEST_F(Login, AReconnectKeepsTheUserWhateverComesOfIt)
     EXPECT_EQ(server.calls[u"resetSession"_s].body.at(0)[u"cashier"], "2");
     EXPECT_THAT(server.calls[u"setCashier"_s].body, ElementsAre("2"));
     EXPECT_EQ(UserManager::bizDate(), nextDay);
+
+    server.answers[u"setCashier"_s] = [&](const HttpExchange &call) { call.replyResult(amf::Value()); };
+    const UncaughtErrors errors;
+    end.clear();
+    EXPECT_EQ(reconnectAt(server.url()), "") << "told by the error alert alone";
+    EXPECT_FALSE(Service::session_invalid) << "the session itself is back";
+    EXPECT_THAT(errors.messages, ElementsAre("后台未返回营业日期,请重新登录"));
+    EXPECT_EQ(UserManager::bizDate(), nextDay) << "the date that the device had";
 }
 
 TEST(Shift, TakesOnlyADateForTheBusinessDate)
