@@ -104,8 +104,7 @@ void apply(const Download &download, const QByteArray &block)
         }
         deleteRows(type, download.version->hotelGroupId(), download.version->hotelId());
         storeRows(type, Wire<amf::Values>::read(list));
-        if (download.keepsVersion)
-            dao.saveOrOverwrite(*download.version);
+        dao.saveOrOverwrite(*download.version);
     });
 }
 

@@ -16,7 +16,6 @@ struct Download {
     Ref<CodeCache> version; ///< The server's; it says whose rows are replaced.
     /// The table is made afresh, which takes the other hotels' rows and version records too.
     bool dropsTable = false;
-    bool keepsVersion = true;
 };
 
 /// What an entry of the server's list calls for; none when its table is current or is not one that is kept here.
