@@ -23,8 +23,8 @@ std::optional<Download> downloadFor(const Ref<CodeCache> &entry);
 
 /// Replaces the hotel's rows by those of the block, and stores the version, all or nothing. Throws an `Error`.
 ///
-/// The block is a zlib stream of one AMF3 list of records, or empty for no rows. Of an outlet's menus, only those
-/// valid on the session's business date are stored.
+/// The block is a zlib stream of one AMF3 list of records, or empty for no rows. An outlet's menus are stored whatever
+/// their dates, and elements of a block of menus that are no menus are passed over.
 void apply(const Download &download, const QByteArray &block);
 
 /// Forgets every version record, so that every table is downloaded again.

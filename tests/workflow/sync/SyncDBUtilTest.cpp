@@ -204,17 +204,16 @@ TEST_F(Sync, StoresRowsAsTheyReadWhateverMembersTheyHave)
     EXPECT_EQ(toValue(BaseDaoImpl().findAll<PosPluAll>()), toValue(fromValue<List<PosPluAll>>(Value::array(rows))));
 }
 
-TEST_F(Sync, StoresOnlyTheMenusOfTheBusinessDate)
+TEST_F(Sync, StoresEveryMenuWhateverItsDates)
 {
     const auto note = [](const char *code, const QDateTime &from, const QDateTime &to) {
         return toValue(row<PosPccodeNote>({{"noteCode", code}, {"effectiveDate", from}, {"expiryDate", to}}));
     };
     offer(u"PosPccodeNote"_s, 1,
-          blockOf({note("always", {}, {}), note("today", Today, Today), note("yesterday", {}, Today.addDays(-1)),
-                   note("soon", Today.addMSecs(1), {}), note("ended", {}, Today.addMSecs(-86'399'000)),
-                   note("ending", {}, Today.addMSecs(-86'398'999)), "no record", toValue(row<CodeBase>({}))}));
+          blockOf({note("always", {}, {}), note("ended", {}, Today.addDays(-1)), note("soon", Today.addDays(1), {}),
+                   "no record", toValue(row<CodeBase>({}))}));
     run();
-    EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "always today ending");
+    EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "always ended soon");
 }
 
 TEST_F(Sync, EachHotelGetsItsMenuBack)
