@@ -1,5 +1,6 @@
 #include "store/PosIpUtil.h"
 
+#include "base/Clock.h"
 #include "base/StringUtils.h"
 #include "record/dto/CondstDto.h"
 #include "record/entity/CodeBase.h"
@@ -41,9 +42,23 @@ QStringList splitCodes(const Text &codes)
     return isEmpty(codes) ? QStringList() : codes.orEmpty().split(u',');
 }
 
+/// A menu's expiry date is the midnight that begins its last business day, which it keeps to the last second.
+constexpr milliseconds LastDayLength = 23h + 59min + 59s;
+
+/// Keeps the menus whose dates hold for the session's business day. A menu without a date has no bound on that side.
+template <class T>
+HotelQuery<T> &offeredOnBusinessDay(HotelQuery<T> &query)
+{
+    // Instants, not days of the device's calendar: the server's dates are the midnights of the hotel's.
+    const QDateTime day = UserManager::bizDate().isValid() ? UserManager::bizDate() : Clock::now();
+    return query.where("PosPccodeNote.effectiveDate is null or PosPccodeNote.effectiveDate<=?", day)
+        .where("PosPccodeNote.expiryDate is null or PosPccodeNote.expiryDate>?", day.addMSecs(-LastDayLength.count()));
+}
+
 HotelQuery<PosPccodeNote> menusOf(const Text &pcCode)
 {
-    return HotelQuery<PosPccodeNote>().active().where("pccode=?", pcCode);
+    HotelQuery<PosPccodeNote> menus;
+    return offeredOnBusinessDay(menus.active().where("pccode=?", pcCode));
 }
 
 HotelQuery<PosSortAll> categoriesOf(const QStringList &noteCodes)
@@ -58,10 +73,10 @@ HotelQuery<PosPluAll> itemsOf(const QStringList &sortCodes)
 
 HotelQuery<PosPluAll> itemsOfOutlet(const Text &pcCode)
 {
-    return itemsOf({})
-        .join<PosSortAll>("PosSortAll.code=sortCode")
-        .join<PosPccodeNote>("noteCode=PosSortAll.pluCode")
-        .where("PosPccodeNote.pccode=?", pcCode);
+    HotelQuery<PosPluAll> items = itemsOf({});
+    return offeredOnBusinessDay(items.join<PosSortAll>("PosSortAll.code=sortCode")
+                                    .join<PosPccodeNote>("noteCode=PosSortAll.pluCode")
+                                    .where("PosPccodeNote.pccode=?", pcCode));
 }
 
 HotelQuery<PosPluAll> recommendedItems(bool pad, const QStringList &sortCodes)

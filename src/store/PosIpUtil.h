@@ -17,7 +17,9 @@ class PosSortAll;
 /// The local queries: menus, cooking requirements and code lists of the session's hotel.
 ///
 /// An outlet (pccode) offers menus (notes), a menu holds categories (sorts), a category holds items (plus). An item
-/// whose `uidCode` names another item is a price variant; every other is a main item.
+/// whose `uidCode` names another item is a price variant; every other is a main item. Where a query goes by the
+/// outlet, it takes only the menus that are offered on the session's business day: from their `effectiveDate` to the
+/// end of the day that their `expiryDate` begins.
 ///
 /// Unless a query says otherwise it takes active rows only, answers none instead of an empty list, and keeps the
 /// server's order. "Listed" is the order by `listOrder`, then `code`. The records are the caller's own. A "Pad" query

@@ -25,6 +25,35 @@ protected:
 
 } // namespace
 
+/// At the hotel's start, 酒水单 is offered up to the end of the business day, and 年夜饭 from the next one.
+const Workplace DatedMenus{.beforeStart = [](sandbox::SandboxHotel &hotel) {
+    hotel.execute("UPDATE pos_pccode_note SET expiry_date = date(now()) WHERE pccode = '01' AND note_code = 'N3'");
+    hotel.execute("UPDATE pos_pccode_note SET effective_date = date(now(), '+1 day'), expiry_date = NULL"
+                  " WHERE note_code = 'N4'");
+}};
+
+TEST(MenuOfTheDay, FollowsTheBusinessDayWithoutANewDownload)
+{
+    Waiter waiter(DatedMenus);
+    const auto categoriesOfTable6 = [&] {
+        waiter.logIn();
+        if (waiter.screen() != u"餐位图")
+            waiter.tap("餐位图"); // The home screen keeps its tab from the last login.
+        waiter.tapEach({"6", "点菜"});
+        const QStringList categories = waiter.rows("所有");
+        waiter.tapEach({"返回", "返回"});
+        waiter.logOut();
+        return categories;
+    };
+    EXPECT_THAT(categoriesOfTable6(),
+                ElementsAre("所有", "凉菜", "热菜", "海鲜", "汤羹", "主食", "酒水", "饮料", "其他"));
+
+    waiter.hotel.setBusinessDate(waiter.hotel.businessDate().addDays(1));
+    waiter.hotel.clearCalls();
+    EXPECT_THAT(categoriesOfTable6(), ElementsAre("所有", "凉菜", "热菜", "海鲜", "汤羹", "主食", "套餐"));
+    EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
+}
+
 TEST_F(Menu, SavesADishOfEachKind)
 {
     pick("宫保鸡丁", 2);

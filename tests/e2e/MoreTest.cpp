@@ -1,8 +1,10 @@
 #include "platform/AppDescriptor.h"
+#include "record/entity/CodeCache.h"
 #include "remote/service/Service.h"
 #include "session/UUIDUtil.h"
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
+#include "store/dao/BaseDaoImpl.h"
 #include "support/HttpServer.h"
 #include "waiter/Scenario.h"
 
@@ -48,7 +50,7 @@ TEST(UserCentre, AsksAVarnelServerForNoReport)
     EXPECT_THAT(waiter.hotel.calls("getShiftCloseList"), IsEmpty());
 }
 
-TEST(More, TheMenuUpdateDownloadsEverythingAgainAtTheNextLogin)
+TEST(More, TheMenuUpdateDownloadsEverythingOnceAtTheNextWholeLogin)
 {
     Waiter waiter;
     waiter.logIn();
@@ -61,8 +63,24 @@ TEST(More, TheMenuUpdateDownloadsEverythingAgainAtTheNextLogin)
     EXPECT_EQ(waiter.screen(), "登录");
     EXPECT_THAT(waiter.hotel.calls(), IsEmpty());
 
+    // Broken off at the third table, the rebuild keeps the versions of the two that it stored, and nothing older.
+    waiter.hotel.failNext("findCompressedCache", Failure::ServerFault, 3);
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("同步缓存出错"));
+    QStringList downloaded, versions;
+    for (const sandbox::Call &call : waiter.hotel.calls("findCompressedCache").mid(0, 2))
+        downloaded.append(call.arguments[1].toText().orEmpty());
+    for (const Ref<CodeCache> &version : orEmpty(BaseDaoImpl().findAll<CodeCache>()))
+        versions.append(version->entityName().orEmpty());
+    EXPECT_THAT(versions, UnorderedElementsAre(downloaded.value(0), downloaded.value(1)));
+
+    waiter.hotel.clearCalls();
     waiter.logIn();
     EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), AllOf(Not(IsEmpty()), SizeIs(downloads)));
+    waiter.logOut();
+    waiter.hotel.clearCalls();
+    waiter.logIn();
+    EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
 }
 
 TEST(More, ALogOutKeepsTheSessionUntilTheNextLogin)

@@ -75,6 +75,39 @@ TEST_F(LocalQueries, CategoriesFollowTheOutletsNamedMenus)
     EXPECT_EQ(menus->last()->descript(), "晚餐");
 }
 
+TEST_F(LocalQueries, AnOutletOffersTheMenusOfTheBusinessDay)
+{
+    // Each menu has a category and a dish of its code; the codes are in the order of every query that follows.
+    const QDateTime today(QDate(2021, 3, 7), QTime(0, 0), Qt::OffsetFromUTC, 8 * 3600); // The hotel's midnight.
+    const std::pair<const char *, amf::Members> menus[] = {
+        {"always", {}},
+        {"ended", {{"expiryDate", today.addMSecs(-86'399'000)}}},
+        {"ending", {{"expiryDate", today.addMSecs(-86'398'999)}}},
+        {"soon", {{"effectiveDate", today.addMSecs(1)}}},
+        {"today", {{"effectiveDate", today}, {"expiryDate", today}}},
+        {"yesterday", {{"expiryDate", today.addDays(-1)}}},
+    };
+    for (int order = 0; const auto &[code, dates] : menus) {
+        amf::Members menu{{"pccode", "05"}, {"noteCode", code}};
+        menu.insert(menu.end(), dates.begin(), dates.end());
+        BaseDaoImpl().save(*row<PosPccodeNote>(menu));
+        const QString listOrder = QString::number(++order);
+        storeRows<CodeBase>({{{"parentCode", "pos_note"}, {"code", code}, {"listOrder", listOrder}}});
+        storeRows<PosSortAll>({{{"code", code}, {"pluCode", code}, {"listOrder", listOrder}}});
+        storeRows<PosPluAll>({{{"code", code}, {"sortCode", code}}});
+    }
+
+    // The same dates without a new download: only the business day moves on.
+    for (const auto &[day, offered] : {std::pair{today, "always ending today"}, {today.addDays(1), "always soon"}}) {
+        UserManager::setBizDate(day);
+        EXPECT_EQ(codesOf(PosIpUtil::getPosSortAllByPccode("05")), offered) << day.toString().toStdString();
+        EXPECT_EQ(codesOf(PosIpUtil::getPosNotesByPccode("05")), offered);
+        EXPECT_EQ(codesOf(PosIpUtil::getPosSortAllByPccodePad("05")), offered);
+        EXPECT_EQ(codesOf(PosIpUtil::getPosPluAllByCodeRealitionPccode("05")), offered);
+        EXPECT_EQ(codesOf(PosIpUtil::getPosPluAllByCodeInitPad({}, "05")), offered);
+    }
+}
+
 TEST_F(LocalQueries, ItemsAreChosenByCategoryFlagAndVariant)
 {
     storeMenus();

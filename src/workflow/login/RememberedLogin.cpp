@@ -25,21 +25,24 @@ void write(const QString &username, bool isRecord)
 
 Text recall(Callback<QString> password)
 {
-    const KeyValueObject object(ObjectName);
-    if (!object.value(IsRecord).toBool())
+    KeyValueObject object(ObjectName);
+    const bool isRecord = object.value(IsRecord).toBool();
+    const QString plain = object.value(Password).toString();
+    // Out of the plain file whatever else it says, and into the keychain only where it is still to be remembered.
+    if (!object.value(Password).isUndefined()) {
+        object.remove(Password);
+        catchUncaught([&] { object.flush(); });
+    }
+    if (!isRecord)
         return {};
 
-    const QString username = object.value(Username).toString();
-    const QString plain = object.value(Password).toString();
     SecretStore::getItem(SecretStore::LoginPassword, [plain, password = std::move(password)](const Text &kept) {
         if (kept.isAbsent() && !plain.isEmpty())
             SecretStore::setItem(SecretStore::LoginPassword, plain);
         if (const QString found = kept.valueOr(plain); !found.isEmpty())
             password(found);
     });
-    if (!object.value(Password).isUndefined())
-        catchUncaught([&] { write(username, true); });
-    return username;
+    return object.value(Username).toString();
 }
 
 void remember(const QString &username, const QString &password)

@@ -8,7 +8,8 @@
 namespace zebo::RememberedLogin {
 
 /// Answers the user name at once, absent when nothing is remembered. The password follows if and when the keychain
-/// gives it. A password that lies in the plain file is moved out of it.
+/// gives it. A password that lies in the plain file is removed from it, and moved into the keychain only when the
+/// login is remembered and the keychain holds none.
 Text recall(Callback<QString> password);
 
 // These two throw an `Error` when the file cannot be written, and never wait for the keychain.

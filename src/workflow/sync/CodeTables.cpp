@@ -2,7 +2,6 @@
 
 #include "amf/Amf3.h"
 #include "amf/Compression.h"
-#include "base/Clock.h"
 #include "record/entity/CodeBase.h"
 #include "record/entity/CodeCache.h"
 #include "record/entity/CodeTransaction.h"
@@ -21,9 +20,6 @@
 namespace zebo::CodeTables {
 
 namespace {
-
-/// An expiry date is the midnight that begins the menu's last day.
-constexpr milliseconds LastDayLength = 23h + 59min + 59s;
 
 const RecordType *synchronisedClass(const Text &entityName)
 {
@@ -60,20 +56,16 @@ void forgetVersionsOf(const RecordType &type)
                              {entityNameOf(type)});
 }
 
-bool isValidMenu(const amf::Value &element)
+bool isMenu(const amf::Value &element)
 {
-    if (element.className() != entityNameOf(PosPccodeNote::staticType()))
-        return false;
-    const auto menu = fromValue<Ref<PosPccodeNote>>(element);
-    const QDateTime day = UserManager::bizDate().isValid() ? UserManager::bizDate() : Clock::now();
-    return (!menu->effectiveDate().isValid() || day >= menu->effectiveDate())
-           && (!menu->expiryDate().isValid() || day < menu->expiryDate().addMSecs(LastDayLength.count()));
+    return element.className() == entityNameOf(PosPccodeNote::staticType());
 }
 
+/// Every menu is kept whatever its dates: the menu queries choose those of the business day.
 void storeRows(const RecordType &type, amf::Values rows)
 {
     if (&type == &PosPccodeNote::staticType())
-        std::erase_if(rows, std::not_fn(isValidMenu));
+        std::erase_if(rows, std::not_fn(isMenu));
     EntityManager::getInstance().loadClass(type).insertOrOverwriteAll(rows);
 }
 
@@ -104,8 +96,7 @@ void apply(const Download &download, const QByteArray &block)
         }
         deleteRows(type, download.version->hotelGroupId(), download.version->hotelId());
         storeRows(type, Wire<amf::Values>::read(list));
-        if (download.keepsVersion)
-            dao.saveOrOverwrite(*download.version);
+        dao.saveOrOverwrite(*download.version);
     });
 }
 

@@ -16,7 +16,6 @@ struct Download {
     Ref<CodeCache> version; ///< The server's; it says whose rows are replaced.
     /// The table is made afresh, which takes the other hotels' rows and version records too.
     bool dropsTable = false;
-    bool keepsVersion = true;
 };
 
 /// What an entry of the server's list calls for; none when its table is current or is not one that is kept here.
@@ -24,8 +23,8 @@ std::optional<Download> downloadFor(const Ref<CodeCache> &entry);
 
 /// Replaces the hotel's rows by those of the block, and stores the version, all or nothing. Throws an `Error`.
 ///
-/// The block is a zlib stream of one AMF3 list of records, or empty for no rows. Of an outlet's menus, only those
-/// valid on the session's business date are stored.
+/// The block is a zlib stream of one AMF3 list of records, or empty for no rows. An outlet's menus are stored whatever
+/// their dates, and elements of a block of menus that are no menus are passed over.
 void apply(const Download &download, const QByteArray &block);
 
 /// Forgets every version record, so that every table is downloaded again.

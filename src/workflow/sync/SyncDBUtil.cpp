@@ -49,16 +49,17 @@ void SyncDBUtil::run()
 
 void SyncDBUtil::start(const List<CodeCache> &entries)
 {
+    // Once for the whole run, so that the versions that it records stay for the next one. They go before the server
+    // is remembered: a run that ends in between drops them again, and none written by the other server survives.
+    m_rebuilding = isRebuilding();
+    if (m_rebuilding || hasSwitchedServers())
+        CodeTables::forgetVersions();
+    rememberServer();
+
     if (entries.isEmpty()) {
-        if (hasSwitchedServers())
-            CodeTables::forgetVersions();
-        succeed();
+        emit syncSuccess();
         return;
     }
-    // Otherwise a first run that breaks off would leave tables that pass for the other server's.
-    if (!hasSwitchedServers())
-        rememberServer();
-
     m_entries = entries;
     m_currentSyncCount = 1;
     stepLater();
@@ -72,18 +73,12 @@ void SyncDBUtil::stepLater()
 
 void SyncDBUtil::step()
 {
-    const bool rebuilding = isRebuilding();
-    const bool switchedServers = hasSwitchedServers();
-    if (rebuilding || switchedServers)
-        CodeTables::forgetVersions();
-
     if (m_currentSyncCount > totalSyncCount()) {
-        if (rebuilding)
+        // Until here a rebuild that breaks off starts again at the next run.
+        if (m_rebuilding)
             Settings::setItem(Settings::DB_BUILD_FLAG, settingText(false));
-        succeed();
-    } else if (auto download = CodeTables::downloadFor(m_entries[m_currentSyncCount - 1])) {
-        // Should the process end before the next step, the other server must not find this one's version.
-        download->keepsVersion = !switchedServers;
+        emit syncSuccess();
+    } else if (const auto download = CodeTables::downloadFor(m_entries[m_currentSyncCount - 1])) {
         fetch(*download);
     } else {
         finishEntry();
@@ -106,12 +101,6 @@ void SyncDBUtil::finishEntry()
     emit syncProcess();
     ++m_currentSyncCount;
     stepLater();
-}
-
-void SyncDBUtil::succeed()
-{
-    rememberServer();
-    emit syncSuccess();
 }
 
 FaultCallback SyncDBUtil::failOnFault()

@@ -16,6 +16,10 @@ struct Download;
 ///
 /// The server lists a version record per table. A table whose local record is missing or older is downloaded whole and
 /// replaced all or nothing, so whatever ends a run, no table is left half filled. Destroying the object stops the run.
+///
+/// A rebuild, or tables that came from the other of the training and live servers, drops every version record once,
+/// at the start of the run; the versions that the run then records last. Whatever ends a run, the version records left
+/// are all of the server in use.
 class SyncDBUtil : public QObject {
     Q_OBJECT
 
@@ -49,13 +53,14 @@ private:
     void step();
     void fetch(const CodeTables::Download &download);
     void finishEntry();
-    void succeed();
     FaultCallback failOnFault();
     /// Does a piece of the run; what it throws ends the run.
     void attempt(const std::function<void()> &work);
 
     List<CodeCache> m_entries;
     int m_currentSyncCount = 0;
+    /// The run began with the rebuild flag set.
+    bool m_rebuilding = false;
 };
 
 } // namespace zebo

@@ -54,6 +54,17 @@ QString menu()
     return codesOf(PosIpUtil::getPosPluAllByCodeInit({}));
 }
 
+/// The local version records as "table@time", the time in milliseconds after midnight.
+QString versions()
+{
+    QStringList found;
+    for (const Ref<CodeCache> &version : orEmpty(BaseDaoImpl().findAll<CodeCache>()))
+        found.append(u"%1@%2"_s.arg(version->entityName().orEmpty().section(u'.', -1))
+                         .arg(Today.msecsTo(version->modifyDatetime())));
+    found.sort();
+    return found.join(u' ');
+}
+
 /// The terminal in hotel 9, against a server that offers what the test puts into `tables`.
 class Sync : public testing::Test {
 protected:
@@ -193,17 +204,16 @@ TEST_F(Sync, StoresRowsAsTheyReadWhateverMembersTheyHave)
     EXPECT_EQ(toValue(BaseDaoImpl().findAll<PosPluAll>()), toValue(fromValue<List<PosPluAll>>(Value::array(rows))));
 }
 
-TEST_F(Sync, StoresOnlyTheMenusOfTheBusinessDate)
+TEST_F(Sync, StoresEveryMenuWhateverItsDates)
 {
     const auto note = [](const char *code, const QDateTime &from, const QDateTime &to) {
         return toValue(row<PosPccodeNote>({{"noteCode", code}, {"effectiveDate", from}, {"expiryDate", to}}));
     };
     offer(u"PosPccodeNote"_s, 1,
-          blockOf({note("always", {}, {}), note("today", Today, Today), note("yesterday", {}, Today.addDays(-1)),
-                   note("soon", Today.addMSecs(1), {}), note("ended", {}, Today.addMSecs(-86'399'000)),
-                   note("ending", {}, Today.addMSecs(-86'398'999)), "no record", toValue(row<CodeBase>({}))}));
+          blockOf({note("always", {}, {}), note("ended", {}, Today.addDays(-1)), note("soon", Today.addDays(1), {}),
+                   "no record", toValue(row<CodeBase>({}))}));
     run();
-    EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "always today ending");
+    EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "always ended soon");
 }
 
 TEST_F(Sync, EachHotelGetsItsMenuBack)
@@ -216,20 +226,41 @@ TEST_F(Sync, EachHotelGetsItsMenuBack)
     }
 }
 
-TEST_F(Sync, ARebuildLeavesNoVersions)
+TEST_F(Sync, ARebuildDownloadsEachTableOnce)
 {
+    offer(u"CodeBase"_s, 1, blockOfCodes<CodeBase>({"a"}));
     offerDishes(1, {"duck"});
     run();
     Settings::setItem(Settings::DB_BUILD_FLAG, "true");
-    offer(u"PosPluAll"_s, 1, {});
-    EXPECT_EQ(run(), "start PosPluAll error");
+    tables[u"PosPluAll"_s].block = {};
+    EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll error");
+    EXPECT_EQ(versions(), "CodeBase@1") << "what the broken run downloaded, and nothing from before it";
     EXPECT_EQ(Settings::getItem(Settings::DB_BUILD_FLAG), "true");
 
     offerDishes(1, {"duck"});
-    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll 2/2 success");
     EXPECT_EQ(Settings::getItem(Settings::DB_BUILD_FLAG), "false");
-    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
-    EXPECT_EQ(run(), "start 1/1 success");
+    EXPECT_EQ(versions(), "CodeBase@1 PosPluAll@1");
+    EXPECT_EQ(run(), "start 1/2 2/2 success");
+}
+
+TEST_F(Sync, ASwitchOfServersDownloadsEachTableOnceAndABrokenOneKeepsOnlyTheNewServersVersions)
+{
+    LoadConfig::isTrain = true;
+    offer(u"CodeBase"_s, 9, blockOfCodes<CodeBase>({"training"}));
+    offerDishes(9, {"training"});
+    run();
+
+    LoadConfig::isTrain = false;
+    offer(u"CodeBase"_s, 1, blockOfCodes<CodeBase>({"live"}));
+    offer(u"PosPluAll"_s, 1, {});
+    EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll error");
+    EXPECT_EQ(versions(), "CodeBase@1");
+
+    offerDishes(1, {"live"});
+    EXPECT_EQ(run(), "start 1/2 PosPluAll 2/2 success");
+    EXPECT_EQ(menu(), "live");
+    EXPECT_EQ(run(), "start 1/2 2/2 success");
 }
 
 /// A run on one server, then a whole one on the other, which offers its menu at an older version.
