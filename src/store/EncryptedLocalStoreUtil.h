@@ -34,6 +34,8 @@ public:
     static inline const QString HOTEL_OR_GROUP_CODE = u"hotelOrGroupCode"_s;
     /// Whether the code tables came from the training server.
     static inline const QString LAST_IS_TRAIN = u"last_is_train"_s;
+    /// "true" once the stored menus are whole: earlier programs kept only those of the day of their download.
+    static inline const QString MENUS_KEPT_WHOLE = u"menus_kept_whole"_s;
     static inline const QString PRINTER = u"printer"_s;
     static inline const QString FLASHPRINT = u"flashprint"_s;
 

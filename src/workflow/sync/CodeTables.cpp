@@ -15,6 +15,7 @@
 #include "record/entity/SysOption.h"
 #include "record/entity/UserPosAuth.h"
 #include "record/entity/UserPosAuthUserAuth.h"
+#include "store/EncryptedLocalStoreUtil.h"
 #include "store/dao/HotelQuery.h"
 
 namespace zebo::CodeTables {
@@ -103,6 +104,15 @@ void apply(const Download &download, const QByteArray &block)
 void forgetVersions()
 {
     dropTable(CodeCache::staticType());
+}
+
+void forgetPartialMenus()
+{
+    using Settings = EncryptedLocalStoreUtil;
+    if (Settings::getItem(Settings::MENUS_KEPT_WHOLE) == "true")
+        return;
+    forgetVersionsOf(PosPccodeNote::staticType());
+    Settings::setItem(Settings::MENUS_KEPT_WHOLE, "true");
 }
 
 Ref<CodeCache> transactionCodesVersion(const Text &hotelId)

@@ -29,6 +29,9 @@ void apply(const Download &download, const QByteArray &block);
 
 /// Forgets every version record, so that every table is downloaded again.
 void forgetVersions();
+/// Once on a device whose menus an earlier program stored: it kept only those of the day of its download, so their
+/// version goes, and the next download brings the others.
+void forgetPartialMenus();
 
 /// The local version of the transaction codes of a hotel of the session's group, or none.
 Ref<CodeCache> transactionCodesVersion(const Text &hotelId);

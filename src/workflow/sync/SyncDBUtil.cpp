@@ -73,6 +73,8 @@ void SyncDBUtil::stepLater()
 
 void SyncDBUtil::step()
 {
+    if (m_currentSyncCount == 1)
+        CodeTables::forgetPartialMenus(); // before the first table is looked at
     if (m_currentSyncCount > totalSyncCount()) {
         // Until here a rebuild that breaks off starts again at the next run.
         if (m_rebuilding)

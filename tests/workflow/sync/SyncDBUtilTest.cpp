@@ -216,6 +216,20 @@ TEST_F(Sync, StoresEveryMenuWhateverItsDates)
     EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "always ended soon");
 }
 
+TEST_F(Sync, MenusThatAnEarlierProgramStoredComeWholeOnce)
+{
+    offer(u"PosPccodeNote"_s, 1, blockOf({toValue(row<PosPccodeNote>({{"noteCode", "today's"}}))}));
+    EXPECT_EQ(run(), "start PosPccodeNote 1/1 success");
+    EXPECT_EQ(run(), "start 1/1 success");
+
+    Settings::setItem(Settings::MENUS_KEPT_WHOLE, ""); // as an earlier program left the device
+    tables[u"PosPccodeNote"_s].block = blockOf(
+        {toValue(row<PosPccodeNote>({{"noteCode", "today's"}})), toValue(row<PosPccodeNote>({{"noteCode", "soon"}}))});
+    EXPECT_EQ(run(), "start PosPccodeNote 1/1 success") << "the same version, downloaded again";
+    EXPECT_EQ(columnOf(u"SELECT noteCode FROM PosPccodeNote"_s), "today's soon");
+    EXPECT_EQ(run(), "start 1/1 success");
+}
+
 TEST_F(Sync, EachHotelGetsItsMenuBack)
 {
     for (const char *hotel : {"9", "8", "9"}) {
