@@ -51,6 +51,27 @@ TEST(PrintBill, AnUnreachablePrintServerIsShown)
     EXPECT_THAT(waiter.awaitAlert(), HasText("服务是否开启"));
 }
 
+TEST(PrintBill, APrintServerThatTookTheBillAndNeverAnsweredMayHavePrintedIt)
+{
+    Waiter waiter;
+    goToPrint(waiter);
+    // Hanging up after the receipt came out, and silence without one: from the device, the two look alike.
+    for (const auto &[failure, printedSoFar] :
+         {std::pair(sandbox::Failure::DropAfterWork, 1), {sandbox::Failure::NoAnswer, 1}}) {
+        waiter.hotel.failNext("print", failure);
+        print(waiter);
+        waiter.waitFor([&] { return !waiter.hotel.calls("print").isEmpty(); });
+        waiter.wait(30s);
+        waiter.waitFor([&] { return !waiter.popUp().isEmpty(); });
+        waiter.screenshot("print-in-doubt");
+        EXPECT_EQ(waiter.answer(), "提示 打印服务未应答,账单可能已经打印,请先查看打印机再重打 确定");
+        waiter.wait(1min);
+        EXPECT_EQ(waiter.hotel.receipts().size(), printedSoFar) << "nothing is sent again";
+        EXPECT_EQ(waiter.hotel.calls("print").size(), 1);
+        waiter.hotel.clearCalls();
+    }
+}
+
 TEST(PrintBill, TheOtherRoadKeepsAPdfOrSaysThatItCouldNot)
 {
     Waiter waiter;

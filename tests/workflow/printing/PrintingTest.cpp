@@ -67,6 +67,7 @@ protected:
     }
 
     QString unreachableWarning() const { return u"提示 请检查%1:107服务是否开启"_s.arg(m_address); }
+    static QString inDoubtWarning() { return u"提示 打印服务未应答,账单可能已经打印,请先查看打印机再重打"_s; }
 
     InterfaceServer printServer;
     QStringList warnings;
@@ -149,7 +150,21 @@ TEST_F(PrintingTest, SilenceIsAFailureOnlyWhileAReplyIsDue)
     clock.advance(29s);
     EXPECT_THAT(warnings, SizeIs(1));
     clock.advance(1s);
-    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", unreachableWarning()));
+    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", inDoubtWarning()));
+}
+
+TEST_F(PrintingTest, ServerThatHangsUpAfterReadingMayHavePrintedAndIsNotAskedAgain)
+{
+    IntSocketUtil::printFile("a");
+    EXPECT_EQ(printServer.nextFrame(), "107|3|YQ==");
+    printServer.connections[0]->disconnectFromHost();
+    ASSERT_TRUE(waitForWarnings(1));
+    EXPECT_THAT(warnings, ElementsAre(inDoubtWarning()));
+
+    clock.advance(1min);
+    IntSocketUtil::printFile("b");
+    EXPECT_EQ(printServer.nextFrame(), "107|3|Yg==") << "the unanswered request is not sent again";
+    EXPECT_EQ(printServer.connections.size(), 2);
 }
 
 TEST_F(PrintingTest, HangingUpIsAFailureOnlyBeforeTheAnswerAndLeavesNothingBehind)
@@ -173,7 +188,7 @@ TEST_F(PrintingTest, HangingUpIsAFailureOnlyBeforeTheAnswerAndLeavesNothingBehin
     IntSocketUtil::printFile("c");
     ASSERT_TRUE(waitForWarnings(2));
     clock.advance(10s);
-    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", unreachableWarning()));
+    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", inDoubtWarning()));
     EXPECT_EQ(printServer.connections.size(), 2);
 }
 
