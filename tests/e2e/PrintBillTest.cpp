@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/PdfPrinter.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "waiter/Scenario.h"
 
@@ -72,11 +73,16 @@ TEST(PrintBill, APrintServerThatTookTheBillAndNeverAnsweredMayHavePrintedIt)
     }
 }
 
-TEST(PrintBill, TheOtherRoadKeepsAPdfOrSaysThatItCouldNot)
+TEST(PrintBill, TheOtherRoadPrintsThePdfOrSaysWhyNot)
 {
     Waiter waiter;
     EncryptedLocalStoreUtil::setItem("fserver_print", "FENNIC");
     goToPrint(waiter);
+    const auto isQtPdfLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QFile::ReadOnly) && maps.readAll().contains("Qt6Pdf");
+    };
+    EXPECT_FALSE(isQtPdfLoaded()) << "a start pays nothing for printing";
     const QString folder = Folders::documents() + "/printTemp";
 
     Files::write(folder, "a file in the folder's place");
@@ -86,10 +92,15 @@ TEST(PrintBill, TheOtherRoadKeepsAPdfOrSaysThatItCouldNot)
     QFile::remove(folder);
     print(waiter);
     EXPECT_EQ(waiter.popUp(), "");
-    QFile pdf(folder + "/801.pdf");
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(Files::read(folder + "/801.pdf").startsWith("%PDF"));
+    EXPECT_EQ(pagesOf(Files::read(printedPdf())), 1);
+    EXPECT_TRUE(isQtPdfLoaded());
     EXPECT_THAT(waiter.hotel.receipts(), IsEmpty());
+
+    PdfPrinter::printToFile({});
+    print(waiter);
+    waiter.screenshot("print-pdf-failed");
+    EXPECT_EQ(waiter.answer(), "打印出错 找不到打印机 收银台打印机 确定");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/PdfPrinter.h"
 #include "platform/PrintJob.h"
 #include "record/vo/ROResult.h"
 #include "remote/ServerFixture.h"
@@ -289,21 +290,38 @@ protected:
     ConsoleLines console;
 };
 
-TEST_F(PdfPrintingTest, PdfIsStoredAndOrderedOncePerCopy)
+TEST_F(PdfPrintingTest, PdfIsStoredAndEveryCopyPrinted)
 {
+    const QByteArray twoPages = pdfWithPages(2);
     BillUtil::print(3, "1", "801");
     EXPECT_EQ(answer(Value::object({{u"printer1"_s, "Bar"}})).body, (amf::Values{"WS12", "801"}));
-    EXPECT_EQ(answerCapture(u"compressed-result.reply.amf"_s).operation, "getPdfFormat");
-    EXPECT_EQ(Files::read(pdfPath), "%PDF-1.4\n%%EOF\n");
+    EXPECT_EQ(answer(wrapped(twoPages)).operation, "getPdfFormat");
+    EXPECT_EQ(Files::read(pdfPath), twoPages);
     EXPECT_THAT(takeOrders(), AllOf(SizeIs(3), Each(HasText(u"107 %1 Bar|FILE"_s.arg(pdfPath)))));
+    EXPECT_EQ(pagesOf(Files::read(printedPdf())), 3 * 2);
+    EXPECT_THAT(warnings, IsEmpty());
 
+    // A document that cannot be read is no printed bill.
     EncryptedLocalStoreUtil::setItem("printer", "Desk");
     BillUtil::print(0, "1", "801");
     answer();
-    answer(wrapped(QByteArray("%PDF")));
-    EXPECT_EQ(Files::read(pdfPath), "%PDF");
+    answerCapture(u"compressed-result.reply.amf"_s);
+    EXPECT_EQ(Files::read(pdfPath), "%PDF-1.4\n%%EOF\n");
     EXPECT_THAT(takeOrders(), ElementsAre(HasText("Desk|FILE")));
-    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre("打印出错 801.pdf: 不是有效的PDF文件"));
+}
+
+TEST_F(PdfPrintingTest, CopiesGoToTheBillsPrinterElseToTheSharedJobs)
+{
+    PdfPrinter::printToFile({});
+    EncryptedLocalStoreUtil::setItem("printer", "Desk");
+    for (const Value &printers : {Value::object({{u"printer1"_s, "Bar"}}), Value::object({}), Value()}) {
+        BillUtil::print(1, "1", "801");
+        answer(printers);
+        answer(wrapped(pdfWithPages(1)));
+    }
+    EXPECT_THAT(warnings,
+                ElementsAre("打印出错 找不到打印机 Bar", "打印出错 找不到打印机 Desk", "打印出错 找不到打印机 Desk"));
 }
 
 TEST_F(PdfPrintingTest, FailureIsShownAndOrdersNothing)
@@ -325,6 +343,7 @@ TEST_F(PdfPrintingTest, FailureIsShownAndOrdersNothing)
     print("801", wrapped(QByteArray("%PDF")));
     EXPECT_THAT(warnings, ElementsAre(HasText("../801"), HasText("801.pdf")));
     EXPECT_THAT(takeOrders(), IsEmpty());
+    EXPECT_FALSE(QFile::exists(printedPdf()));
 }
 
 } // namespace
