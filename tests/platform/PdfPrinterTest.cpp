@@ -40,6 +40,9 @@ TEST(PdfPrinter, SaysWhyNothingWasPrinted)
     EXPECT_FALSE(QFile::exists(printedPdf()));
 
     Files::write(billPath(), pdfWithPages(1));
+    const QString unwritable = QDir::home().filePath(u"no folder/printed.pdf"_s);
+    PdfPrinter::printToFile(unwritable);
+    EXPECT_EQ(PdfPrinter::print(billPath(), 1, {}), u"无法使用打印机 "_s + unwritable);
     PdfPrinter::printToFile({});
     EXPECT_EQ(PdfPrinter::print(billPath(), 1, u"无此打印机"_s), "找不到打印机 无此打印机");
 }

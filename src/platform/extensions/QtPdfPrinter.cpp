@@ -71,14 +71,22 @@ public:
         const QString printerText = outputFile.isEmpty() ? printer->printerName() : outputFile;
 
         QPainter painter;
+        // Half a job is no bill: it never reaches the printer.
+        const auto abandon = [&](const QString &why) {
+            if (painter.isActive()) {
+                printer->abort();
+                painter.end();
+            }
+            return why;
+        };
         for (int copy = 0; copy < std::max(copies, 1); ++copy) {
             for (int page = 0; page < document.pageCount(); ++page) {
                 printer->setPageSize(QPageSize(document.pagePointSize(page), QPageSize::Point));
                 const bool isReady = painter.isActive() ? printer->newPage() : painter.begin(printer.get());
                 if (!isReady)
-                    return u"无法使用打印机 %1"_s.arg(printerText);
+                    return abandon(u"无法使用打印机 %1"_s.arg(printerText));
                 if (!drawPage(painter, *printer, document, page))
-                    return u"%1: 第%2页无法绘制"_s.arg(fileName).arg(page + 1);
+                    return abandon(u"%1: 第%2页无法绘制"_s.arg(fileName).arg(page + 1));
             }
         }
         if (!painter.end() || printer->printerState() == QPrinter::Error)
