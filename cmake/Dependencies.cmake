@@ -1,6 +1,6 @@
 # Every library comes from the system; scripts/packages.txt names the Debian packages.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia PrintSupport Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia PrintSupport Svg Pdf)
 find_package(Qt6Keychain REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -11,7 +11,7 @@ set(built ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(installation lib/${PROJECT_NAME})
 
 install(TARGETS zeboformobile DESTINATION ${installation})
-install(TARGETS DeviceCamera ZXingDecoder LibZipReader DESTINATION ${installation}/extensions)
+install(TARGETS DeviceCamera ZXingDecoder LibZipReader QtPdfPrinter DESTINATION ${installation}/extensions)
 install(FILES ${built}/application.xml ${built}/version.json DESTINATION ${installation})
 install(DIRECTORY ${built}/assets DESTINATION ${installation})
 install(FILES assets/zeboformobile.desktop DESTINATION share/applications)

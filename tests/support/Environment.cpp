@@ -4,10 +4,15 @@
 #include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/PdfPrinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,6 +53,37 @@ Environment::Environment()
     }
     QFile::link(programs.filePath(u"extensions"_s), installation + u"/extensions"_s);
     Folders::setInstallation(installation);
+    PdfPrinter::printToFile(printedPdf());
+}
+
+QString printedPdf()
+{
+    return QDir::home().filePath(u"printed.pdf"_s);
+}
+
+int pagesOf(const QByteArray &pdf)
+{
+    // "/Type /Pages" is the tree above them. Qt's PDF writer leaves the page objects uncompressed.
+    static const QRegularExpression page(uR"(/Type\s*/Page\b)"_s);
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+QByteArray pdfWithPages(int count)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QSizeF(80, 120), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1)
+            writer.newPage();
+        // Bars, not digits: drawing text would need the fonts of a display.
+        for (int bar = 0; bar < page; ++bar)
+            painter.fillRect(200 + bar * 300, 200, 200, 1000, Qt::black);
+    }
+    painter.end();
+    return buffer.data();
 }
 
 QByteArray dataFile(const QString &path)

@@ -8,7 +8,8 @@
 namespace zebo::test {
 
 /// Gives the process a device of its own: empty storage and documents, a private copy of the installation files that
-/// a test may change, the time zone of China, no display and no keychain. Made before the application object.
+/// a test may change, the time zone of China, no display and no keychain, and a file in place of the printers
+/// (`printedPdf`). Made before the application object.
 class Environment {
 public:
     Environment();
@@ -16,6 +17,13 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+/// Where the PDF printing of the process writes its last job; no test prints on paper.
+QString printedPdf();
+/// How many pages a PDF file has, by its page objects.
+int pagesOf(const QByteArray &pdf);
+/// A PDF of that many small pages; page n shows n bars.
+QByteArray pdfWithPages(int count);
 
 /// The content of a file below tests/data.
 QByteArray dataFile(const QString &path);

@@ -6,7 +6,8 @@ namespace zebo {
 
 /// Prints a bill, on the road that the setting "fserver_print" chooses:
 ///
-/// - "FENNIC": the hotel's server renders a PDF, which is kept as "printTemp/<bill code>.pdf" among the documents.
+/// - "FENNIC": the hotel's server renders a PDF, which is kept as "printTemp/<bill code>.pdf" among the documents and
+///   printed by `PrintUtil` on the printer that the server names for the bill.
 /// - Anything else is the address of the print server, which gets a print request; the bill head is then updated.
 ///
 /// A failure of the printing goes to `PrintWarning`, a failure of the hotel's server to the error alert.

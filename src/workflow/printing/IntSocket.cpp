@@ -56,7 +56,7 @@ void IntSocket::awaitReplies()
 {
     m_deadline.renew();
     if (m_repliesDue > 0 && replyTimeout)
-        Clock::after(*replyTimeout, {m_deadline, [this] { fail(Failure::Io); }});
+        Clock::after(*replyTimeout, {m_deadline, [this] { fail(Failure::Unanswered); }});
 }
 
 void IntSocket::readReplies()
@@ -72,7 +72,11 @@ void IntSocket::readReplies()
 
 void IntSocket::handleError(SocketError error)
 {
-    if (!m_hasConnected || m_repliesDue > 0)
+    // Once connected, a reply is due only for a command that was written: whatever the error, the server may have read
+    // it. Before, the error tells a refusal from a prohibition.
+    if (m_hasConnected && m_repliesDue > 0)
+        fail(Failure::Unanswered);
+    else if (!m_hasConnected)
         fail(error == SocketAccessError ? Failure::Security : Failure::Io);
 }
 

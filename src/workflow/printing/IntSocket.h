@@ -12,7 +12,13 @@ class IntSocket : public QTcpSocket {
     Q_OBJECT
 
 public:
-    enum class Failure { Io, Security };
+    enum class Failure {
+        Io,       ///< No command reached the server: the connection was refused, not made in time, or already gone.
+        Security, ///< The connection was not allowed.
+        /// A command was written, and the server hung up or fell silent before it answered: it may have been carried
+        /// out.
+        Unanswered,
+    };
 
     IntSocket(QString interfaceCode, QObject *parent);
     ~IntSocket() override;
@@ -35,7 +41,7 @@ public:
 signals:
     void replyReceived(const QString &message);
     /// The connection could not be made, or was lost or timed out with a command unanswered; at most once. A server
-    /// that hangs up after answering everything is no failure.
+    /// that hangs up after answering everything is no failure. Whether a command may have arrived is told by the kind.
     void failed(zebo::IntSocket::Failure failure);
 
 private:

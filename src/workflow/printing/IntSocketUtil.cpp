@@ -80,11 +80,25 @@ IntSocket *connectedSocketAt(const QString &address)
     return socket && socket->isConnected() ? socket : nullptr;
 }
 
+QString failureText(const QString &code, const QString &address, IntSocket::Failure failure)
+{
+    switch (failure) {
+    case IntSocket::Failure::Security:
+        return u"访问%1服务时发生安全错误"_s.arg(address);
+    case IntSocket::Failure::Unanswered:
+        // A second print of a bill that did come out is a second receipt: the waiter looks before printing again.
+        if (code == IntSocketUtil::PRINT)
+            return u"打印服务未应答,账单可能已经打印,请先查看打印机再重打"_s;
+        [[fallthrough]];
+    case IntSocket::Failure::Io:
+        break;
+    }
+    return u"请检查%1服务是否开启"_s.arg(address);
+}
+
 void announceFailure(const QString &code, const QString &address, IntSocket::Failure failure)
 {
-    const QString text =
-        failure == IntSocket::Failure::Security ? u"访问%1服务时发生安全错误"_s : u"请检查%1服务是否开启"_s;
-    IntSocketUtil::dispatcher.dispatchEvent({IntServerEvent::ERROR + code, text.arg(address)});
+    IntSocketUtil::dispatcher.dispatchEvent({IntServerEvent::ERROR + code, failureText(code, address, failure)});
 }
 
 void workStep();

@@ -16,7 +16,9 @@ class IntSocket;
 ///
 /// Commands leave in the order in which they were queued, at least 100 ms apart, over one connection per address that
 /// is opened on demand. None is ever sent a second time. A server that cannot be reached raises an `IntServerEvent`;
-/// a command that is refused on the device, and every failure of a print, goes to `PrintWarning`.
+/// so does a print server that took a request and then hung up or gave no answer within 30 seconds, with a text that
+/// says the bill may have been printed. A command that is refused on the device, and every failure of a print, goes to
+/// `PrintWarning`.
 class IntSocketUtil {
 public:
     IntSocketUtil() = delete;

@@ -3,7 +3,9 @@
 #include "base/Console.h"
 #include "platform/Device.h"
 #include "platform/NativeProcess.h"
+#include "platform/PdfPrinter.h"
 #include "workflow/printing/FennicInfoConstant.h"
+#include "workflow/printing/PrintWarning.h"
 #include "workflow/printing/PrinterUtil.h"
 
 namespace zebo {
@@ -15,20 +17,42 @@ QString printerOrShared(const Text &printerName)
     return printerName.orEmpty().isEmpty() ? PrinterUtil::getPrinter().printer() : printerName.orEmpty();
 }
 
+PrintOrder composeOrder(const QString &pdfPath, const QString &printer)
+{
+    PrintOrder order{FennicInfoConstant::PRINTER, pdfPath,
+                     printer + FennicInfoConstant::MSG_DATA_DELIMIT + FennicInfoConstant::FILE};
+    consoleLine(u"Print order: %1 %2 %3"_s.arg(order.code, order.path, order.target));
+    return order;
+}
+
+/// Without a printer, the shared job names the system's default; where there is none, the empty name asks for it.
+PrintOrder printCopies(const QString &pdfPath, const Text &printerName, int copies)
+{
+    PrintOrder order;
+    Text failure;
+    try {
+        const QString printer = printerOrShared(printerName);
+        for (int copy = 0; copy < copies; ++copy)
+            order = composeOrder(pdfPath, printer);
+        failure = PdfPrinter::print(pdfPath, copies, printer);
+    } catch (const Error &error) {
+        failure = error.message();
+    }
+    if (failure.isPresent())
+        PrintWarning::show(failure.orEmpty(), u"打印出错"_s);
+    return order;
+}
+
 } // namespace
 
 void PrintUtil::printPdf(int printCount, const QString &pdfPath, const Text &printerName, const Text &, const Text &)
 {
-    for (int copy = 0; copy < std::max(printCount, 1); ++copy)
-        printFile(pdfPath, printerName);
+    printCopies(pdfPath, printerName, std::max(printCount, 1));
 }
 
 PrintOrder PrintUtil::printFile(const QString &pdfPath, const Text &printerName)
 {
-    PrintOrder order{FennicInfoConstant::PRINTER, pdfPath,
-                     printerOrShared(printerName) + FennicInfoConstant::MSG_DATA_DELIMIT + FennicInfoConstant::FILE};
-    consoleLine(u"Print order: %1 %2 %3"_s.arg(order.code, order.path, order.target));
-    return order;
+    return printCopies(pdfPath, printerName, 1);
 }
 
 void PrintUtil::nativeProcessPrintPDF(const QString &pdfPath, const Text &printerName, const Text &, const Text &)

@@ -11,9 +11,11 @@ struct PrintOrder {
     QString target; ///< The printer's name, "|" and the kind of content.
 };
 
-/// Print orders for a PDF. Without a printer name, they are for the printer of the shared print job.
+/// Prints PDF files through the system's printing. Without a printer name, the printer of the shared print job is
+/// used, and where that names none, the system's default printer.
 ///
-/// An order is composed and noted on the console; nothing carries it to a printer. The PDF is what the user gets.
+/// Each copy is composed as an order and noted on the console; the copies of one call then go to the printer as one
+/// job. A failure goes to `PrintWarning` with the title "打印出错" and the reason.
 class PrintUtil {
 public:
     PrintUtil() = delete;
@@ -21,6 +23,7 @@ public:
     /// One order per copy, and at least one.
     static void printPdf(int printCount, const QString &pdfPath, const Text &printerName = {},
                          const Text &printerDriver = {}, const Text &printerPort = {});
+    /// Prints one copy.
     static PrintOrder printFile(const QString &pdfPath, const Text &printerName = {});
 
     /// Has a desktop PDF reader print the file, on Windows; throws an `Error` on any other system.

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/PdfPrinter.h"
 #include "platform/PrintJob.h"
 #include "record/vo/ROResult.h"
 #include "remote/ServerFixture.h"
@@ -67,6 +68,7 @@ protected:
     }
 
     QString unreachableWarning() const { return u"提示 请检查%1:107服务是否开启"_s.arg(m_address); }
+    static QString inDoubtWarning() { return u"提示 打印服务未应答,账单可能已经打印,请先查看打印机再重打"_s; }
 
     InterfaceServer printServer;
     QStringList warnings;
@@ -149,7 +151,21 @@ TEST_F(PrintingTest, SilenceIsAFailureOnlyWhileAReplyIsDue)
     clock.advance(29s);
     EXPECT_THAT(warnings, SizeIs(1));
     clock.advance(1s);
-    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", unreachableWarning()));
+    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", inDoubtWarning()));
+}
+
+TEST_F(PrintingTest, ServerThatHangsUpAfterReadingMayHavePrintedAndIsNotAskedAgain)
+{
+    IntSocketUtil::printFile("a");
+    EXPECT_EQ(printServer.nextFrame(), "107|3|YQ==");
+    printServer.connections[0]->disconnectFromHost();
+    ASSERT_TRUE(waitForWarnings(1));
+    EXPECT_THAT(warnings, ElementsAre(inDoubtWarning()));
+
+    clock.advance(1min);
+    IntSocketUtil::printFile("b");
+    EXPECT_EQ(printServer.nextFrame(), "107|3|Yg==") << "the unanswered request is not sent again";
+    EXPECT_EQ(printServer.connections.size(), 2);
 }
 
 TEST_F(PrintingTest, HangingUpIsAFailureOnlyBeforeTheAnswerAndLeavesNothingBehind)
@@ -173,7 +189,7 @@ TEST_F(PrintingTest, HangingUpIsAFailureOnlyBeforeTheAnswerAndLeavesNothingBehin
     IntSocketUtil::printFile("c");
     ASSERT_TRUE(waitForWarnings(2));
     clock.advance(10s);
-    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", unreachableWarning()));
+    EXPECT_THAT(warnings, ElementsAre("打印出错 卡纸", inDoubtWarning()));
     EXPECT_EQ(printServer.connections.size(), 2);
 }
 
@@ -274,21 +290,38 @@ protected:
     ConsoleLines console;
 };
 
-TEST_F(PdfPrintingTest, PdfIsStoredAndOrderedOncePerCopy)
+TEST_F(PdfPrintingTest, PdfIsStoredAndEveryCopyPrinted)
 {
+    const QByteArray twoPages = pdfWithPages(2);
     BillUtil::print(3, "1", "801");
     EXPECT_EQ(answer(Value::object({{u"printer1"_s, "Bar"}})).body, (amf::Values{"WS12", "801"}));
-    EXPECT_EQ(answerCapture(u"compressed-result.reply.amf"_s).operation, "getPdfFormat");
-    EXPECT_EQ(Files::read(pdfPath), "%PDF-1.4\n%%EOF\n");
+    EXPECT_EQ(answer(wrapped(twoPages)).operation, "getPdfFormat");
+    EXPECT_EQ(Files::read(pdfPath), twoPages);
     EXPECT_THAT(takeOrders(), AllOf(SizeIs(3), Each(HasText(u"107 %1 Bar|FILE"_s.arg(pdfPath)))));
+    EXPECT_EQ(pagesOf(Files::read(printedPdf())), 3 * 2);
+    EXPECT_THAT(warnings, IsEmpty());
 
+    // A document that cannot be read is no printed bill.
     EncryptedLocalStoreUtil::setItem("printer", "Desk");
     BillUtil::print(0, "1", "801");
     answer();
-    answer(wrapped(QByteArray("%PDF")));
-    EXPECT_EQ(Files::read(pdfPath), "%PDF");
+    answerCapture(u"compressed-result.reply.amf"_s);
+    EXPECT_EQ(Files::read(pdfPath), "%PDF-1.4\n%%EOF\n");
     EXPECT_THAT(takeOrders(), ElementsAre(HasText("Desk|FILE")));
-    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre("打印出错 801.pdf: 不是有效的PDF文件"));
+}
+
+TEST_F(PdfPrintingTest, CopiesGoToTheBillsPrinterElseToTheSharedJobs)
+{
+    PdfPrinter::printToFile({});
+    EncryptedLocalStoreUtil::setItem("printer", "Desk");
+    for (const Value &printers : {Value::object({{u"printer1"_s, "Bar"}}), Value::object({}), Value()}) {
+        BillUtil::print(1, "1", "801");
+        answer(printers);
+        answer(wrapped(pdfWithPages(1)));
+    }
+    EXPECT_THAT(warnings,
+                ElementsAre("打印出错 找不到打印机 Bar", "打印出错 找不到打印机 Desk", "打印出错 找不到打印机 Desk"));
 }
 
 TEST_F(PdfPrintingTest, FailureIsShownAndOrdersNothing)
@@ -310,6 +343,7 @@ TEST_F(PdfPrintingTest, FailureIsShownAndOrdersNothing)
     print("801", wrapped(QByteArray("%PDF")));
     EXPECT_THAT(warnings, ElementsAre(HasText("../801"), HasText("801.pdf")));
     EXPECT_THAT(takeOrders(), IsEmpty());
+    EXPECT_FALSE(QFile::exists(printedPdf()));
 }
 
 } // namespace
