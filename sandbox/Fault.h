@@ -15,6 +15,16 @@ public:
         return {text, u"Server.Processing"_s, detail, false};
     }
     static Fault sessionInvalid() { return server(u"session expired"_s, u"SESSION_INVALID"_s); }
+    /// A client identity came over another session than its own, without a detail.
+    static Fault duplicateSession()
+    {
+        return {
+            u"Duplicate HTTP-based session error: A request for a client arrived over a new session, but the client "
+            "is already associated with another session, therefore it cannot be associated with the new session."_s,
+            u"Server.Processing.DuplicateSessionDetected"_s,
+            {},
+            false};
+    }
 
     QString code;
     QString detail;

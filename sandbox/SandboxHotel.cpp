@@ -175,6 +175,11 @@ void SandboxHotel::expireSessions()
     m_parts->sessions.expire();
 }
 
+void SandboxHotel::startNewSessionNext()
+{
+    m_parts->web.startNewSessionNext();
+}
+
 QDate SandboxHotel::businessDate() const
 {
     return m_parts->db.businessDate();

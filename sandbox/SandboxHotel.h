@@ -13,21 +13,27 @@ inline const QString WeChatCode = u"134567890123456789"_s;   ///< A payment code
 inline const QString AlipayCode = u"281234567890123456"_s;   ///< A payment code that Alipay accepts.
 inline const QString DeclinedCode = u"130000000000000000"_s; ///< A WeChat Pay code with no money behind it.
 
-/// Stands for every operation, where a switch or `calls` asks for one.
+/// Stands for every operation, where a switch or `calls` asks for one. Pings count too.
 inline const QString AnyCall = u"*"_s;
+/// The name under which the pings of the handheld's remote channel arrive, each asking for a client identity.
+inline const QString PingCall = u"ping"_s;
 
 struct Options {
     QString context = u"pos"_s; ///< "pos" or "varnel"; its training context ("pos1") serves the same hotel.
     QHostAddress listenAddress = QHostAddress::LocalHost;
     quint16 port = 0; ///< 0 takes a free one.
     quint16 printPort = 0;
-    int dishes = 0;              ///< Generated dishes fill the menu up to this many.
-    bool knowsDevice = false;    ///< A new device's work station has a description, so no form asks for one.
+    int dishes = 0;           ///< Generated dishes fill the menu up to this many.
+    bool knowsDevice = false; ///< A new device's work station has a description, so no form asks for one.
+    /// The login lives on the client identity that the call carries, not on the HTTP session: a call without the
+    /// identity that logged in, "nil" among them, finds none.
+    bool loginOnClient = false;
     Callback<QString> onReceipt; ///< Takes each receipt as it is printed.
 };
 
 /// One request as it arrived. Beside the remote operations, under their wire names, there are "TestServlet",
-/// "version", "loginCenter" (one argument: the form as an object) and "print" (the fields of the frame).
+/// "version", "loginCenter" (one argument: the form as an object), "ping" (no arguments, and the message headers)
+/// and "print" (the fields of the frame).
 struct Call {
     QString operation;
     amf::Value arguments; ///< A list.
@@ -119,6 +125,10 @@ public:
     // Changes on the server's side
 
     void expireSessions();
+    /// Takes the next request to the web server as if it came without its session cookie, as a server behind a
+    /// balancer may do: it starts a new session, whose cookie its reply sets, while the old session lives on. A remote
+    /// call then carries its client identity over another session than the identity's own.
+    void startNewSessionNext();
     QDate businessDate() const;
     /// Sessions of the earlier date are told of the change until they choose a shift again.
     void setBusinessDate(QDate date);

@@ -60,6 +60,7 @@ WebServer::WebServer(Database &db, Sessions &sessions, Switchboard &switchboard,
     , m_sessions(sessions)
     , m_switchboard(switchboard)
     , m_context(options.context)
+    , m_loginOnClient(options.loginOnClient)
     , m_port(listen(options.listenAddress, options.port))
 {
     if (m_port == 0)
@@ -80,7 +81,8 @@ bool WebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     if (context != m_context && context != m_context + u'1')
         return false;
 
-    const QString sessionId = m_sessions.resume(claimedSession(request));
+    const QString sessionId =
+        m_sessions.resume(std::exchange(m_startsNewSession, false) ? QString() : claimedSession(request));
     std::optional<Exchange> exchange = route(page, request, sessionId);
     if (!exchange)
         return false;
@@ -139,9 +141,14 @@ Exchange WebServer::remoteCall(const QHttpServerRequest &request, const QString 
     remoting::ReplyHeaders headers;
     if (!request.url().path().endsWith(sessionId))
         headers.appendToGatewayUrl = SessionParameter + sessionId;
+    if (call.isPing)
+        return ping(call, sessionId, headers);
 
+    const QString clientId = Value::object(message.headers)[remoting::ClientIdHeader].toText().orEmpty();
     const auto work = [=, this] {
-        return Reply{remoting::writeResult(call, invoke(m_db, m_sessions[sessionId], call.message), headers)};
+        Session newClient;
+        Session &login = m_sessions.loginOf(sessionId, clientId, m_loginOnClient, newClient);
+        return Reply{remoting::writeResult(call, invoke(m_db, login, call.message), headers)};
     };
     const auto refuse = [=](const Fault &fault) {
         return Reply{remoting::writeFault(call, errorMessageOf(fault), headers)};
@@ -152,6 +159,19 @@ Exchange WebServer::remoteCall(const QHttpServerRequest &request, const QString 
         .work = work,
         .refuse = refuse,
         .answer = answer};
+}
+
+Exchange WebServer::ping(const remoting::Request &call, const QString &sessionId, remoting::ReplyHeaders headers)
+{
+    const auto work = [=, this] {
+        remoting::ReplyHeaders withIdentity = headers;
+        withIdentity.clientId = m_sessions.addClient(sessionId);
+        return Reply{remoting::writeResult(call, {}, withIdentity)};
+    };
+    const auto refuse = [=](const Fault &fault) {
+        return Reply{remoting::writeFault(call, errorMessageOf(fault), headers)};
+    };
+    return {.call = {PingCall, Value::array({}), Value::object(call.message.headers)}, .work = work, .refuse = refuse};
 }
 
 } // namespace zebo::sandbox

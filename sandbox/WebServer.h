@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RemotingProtocol.h"
 #include "sandbox/Database.h"
 #include "sandbox/Switchboard.h"
 
@@ -18,6 +19,8 @@ public:
     const QString &context() const { return m_context; }
     void setContext(const QString &context) { m_context = context; }
     void announceVersion(const QString &version, const QString &link);
+    /// The next request is taken as if it came without its session: it starts a new one.
+    void startNewSessionNext() { m_startsNewSession = true; }
 
 private:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -27,11 +30,14 @@ private:
     std::optional<Exchange> route(const QString &page, const QHttpServerRequest &request, const QString &sessionId);
     Exchange loginCenter(const QHttpServerRequest &request);
     Exchange remoteCall(const QHttpServerRequest &request, const QString &sessionId);
+    Exchange ping(const remoting::Request &call, const QString &sessionId, remoting::ReplyHeaders headers);
 
     Database &m_db;
     Sessions &m_sessions;
     Switchboard &m_switchboard;
     QString m_context;
+    bool m_loginOnClient;
+    bool m_startsNewSession = false;
     quint16 m_port;
     QByteArray m_versionPage;
 };

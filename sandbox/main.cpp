@@ -29,9 +29,12 @@ int numberOption(const QCommandLineParser &parser, const QString &name, int most
 
 Options readOptions(const QCoreApplication &application)
 {
+    const QCommandLineOption loginOnClient(
+        u"login-on-client"_s, u"Keep the login on the client identity that a call carries, not on the HTTP session."_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A stand-in hotel server and print server to try the handheld against."_s);
     parser.addHelpOption();
+    parser.addOption(loginOnClient);
     parser.addOptions({
         {u"port"_s, u"The hotel server's port; 0 takes a free one (8080)."_s, u"N"_s, u"8080"_s},
         {u"print-port"_s, u"The print server's port; 0 takes a free one (20189)."_s, u"N"_s, u"20189"_s},
@@ -46,6 +49,7 @@ Options readOptions(const QCoreApplication &application)
                     .port = quint16(numberOption(parser, u"port"_s, LastPort)),
                     .printPort = quint16(numberOption(parser, u"print-port"_s, LastPort)),
                     .dishes = numberOption(parser, u"dishes"_s, MostDishes),
+                    .loginOnClient = parser.isSet(loginOnClient),
                     .onReceipt = [](const QString &receipt) { say(u'\n' + receipt); }};
     if (options.context != u"pos" && options.context != u"varnel")
         throw Error(u"--context is pos or varnel"_s);
@@ -59,6 +63,7 @@ void announce(const SandboxHotel &hotel, const Options &options)
     say(u"Server address: "_s + hotel.address());
     say(u"Print address:  "_s + hotel.printAddress());
     say(u"Context:        "_s + options.context);
+    say(u"Login lives on: "_s + (options.loginOnClient ? u"the client identity"_s : u"the HTTP session"_s));
     say(u"Hotel code:     "_s + hotel.query(u"SELECT code FROM hotel"_s)[0][0]);
     say(u"Dishes:         "_s + hotel.query(u"SELECT count(*) FROM pos_plu_all"_s)[0][0]);
     for (const QStringList &user : hotel.query(u"SELECT code, password, name, job FROM user"_s))

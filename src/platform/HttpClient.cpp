@@ -285,6 +285,11 @@ milliseconds HttpClient::idleTimeout()
     return currentIdleTimeout;
 }
 
+void HttpClient::clearCookies()
+{
+    HttpConnections::clearCookies();
+}
+
 int HttpClient::requestsInFlight()
 {
     return transferCount;

@@ -62,6 +62,9 @@ public:
     static void setIdleTimeout(milliseconds timeout);
     static milliseconds idleTimeout();
 
+    /// Forgets every cookie, and with them the server sessions. A request under way may still bring a new one.
+    static void clearCookies();
+
     /// The requests, remote calls among them, that have not ended yet.
     static int requestsInFlight();
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 
 namespace zebo {
@@ -37,12 +38,27 @@ void closeStaleConnections()
     });
 }
 
+/// The jar's own way of emptying it is protected.
+class CookieJar final : public QNetworkCookieJar {
+public:
+    void clear() { setAllCookies({}); }
+};
+
+CookieJar *cookieJar()
+{
+    static auto *const cookies = [] {
+        auto *jar = new CookieJar;
+        jar->setParent(HttpConnections::owner());
+        return jar;
+    }();
+    return cookies;
+}
+
 QNetworkAccessManager *newManager(QObject *parent)
 {
-    static auto *const cookies = new QNetworkCookieJar;
     auto *manager = new QNetworkAccessManager(parent);
-    manager->setCookieJar(cookies);
-    cookies->setParent(HttpConnections::owner()); // The manager has just made it its own.
+    manager->setCookieJar(cookieJar());
+    cookieJar()->setParent(HttpConnections::owner()); // The manager has just made it its own.
     return manager;
 }
 
@@ -68,6 +84,11 @@ QNetworkAccessManager *HttpConnections::take(const QUrl &url, QObject *parent)
     idleConnections.erase(idle);
     manager->setParent(parent);
     return manager;
+}
+
+void HttpConnections::clearCookies()
+{
+    cookieJar()->clear();
 }
 
 void HttpConnections::giveBack(const QUrl &url, QNetworkAccessManager *manager)

@@ -22,4 +22,7 @@ QNetworkAccessManager *take(const QUrl &url, QObject *parent);
 /// Takes back a manager whose request to that address has been answered completely.
 void giveBack(const QUrl &url, QNetworkAccessManager *manager);
 
+/// Empties the one cookie jar.
+void clearCookies();
+
 } // namespace zebo::HttpConnections

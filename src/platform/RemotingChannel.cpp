@@ -12,10 +12,8 @@ namespace zebo {
 namespace {
 
 constexpr int HttpOk = 200;
-const QString NoClientId = u"nil"_s;
 const QString UserTextHeader = u"userText"_s;
 
-Text currentClientId;
 Text currentUserText;
 
 FaultEvent transportFault(const RemotingMessage &token, const QString &code, const QString &reason)
@@ -54,16 +52,108 @@ Text TransportFault::textOf(const Text &faultCode)
     return texts.value(faultCode.orEmpty());
 }
 
+namespace {
+
+/// A call from the moment it is made until it leaves.
+struct Outgoing {
+    RemotingMessage message;
+    Text userText;
+    milliseconds requestTimeout;
+    Callback<ResultEvent> onResult;
+    Callback<FaultEvent> onFault;
+
+    /// With the headers that the channel adds, the identity among them when there is one.
+    RemotingMessage travelling(const Text &clientId) const
+    {
+        RemotingMessage travelling = message;
+        if (clientId.isPresent())
+            travelling.headers.emplace_back(remoting::ClientIdHeader, clientId);
+        if (userText.isPresent())
+            travelling.headers.emplace_back(UserTextHeader, userText);
+        return travelling;
+    }
+};
+
+struct Answer {
+    std::variant<ResultEvent, FaultEvent> event;
+    Text clientId; ///< What the reply handed out.
+};
+
+QString reasonOf(const ErrorMessage &fault)
+{
+    const Text &reason = fault.faultDetail.orEmpty().isEmpty() ? fault.faultString : fault.faultDetail;
+    return u"%1 (%2)"_s.arg(fault.faultCode.orEmpty(), reason.orEmpty());
+}
+
+} // namespace
+
 /// Shared with the calls in flight.
 struct RemotingChannel::State {
     QString endpoint;
     milliseconds connectTimeout;
     QString pathSuffix;
     quint64 callCount = 0;
+    Text clientId; ///< Absent until a ping has been answered.
+    bool isPinging = false;
+    std::vector<Outgoing> waiting; ///< For the ping, in their order.
 
     QString url() const;
-    std::variant<ResultEvent, FaultEvent> receive(const remoting::Request &request, const HttpReply &http);
+    Answer receive(const remoting::Request &request, const HttpReply &http);
+
+    // Each keeps the state alive until its answer has been handled.
+    static void exchange(const std::shared_ptr<State> &state, const remoting::Request &request, milliseconds timeout,
+                         const std::function<void(const Answer &)> &onAnswer);
+    static RemotingMessage leave(const std::shared_ptr<State> &state, const Outgoing &call);
+    static void ping(const std::shared_ptr<State> &state, milliseconds timeout);
 };
+
+/// Posts the request once; the answer comes later, from the event loop.
+void RemotingChannel::State::exchange(const std::shared_ptr<State> &state, const remoting::Request &request,
+                                      milliseconds timeout, const std::function<void(const Answer &)> &onAnswer)
+{
+    const auto onReply = [state, request, onAnswer](const HttpReply &reply) {
+        onAnswer(state->receive(request, reply));
+    };
+    const auto onFailure = [request, onAnswer](const HttpFailure &failure) {
+        onAnswer({transportFault(request.message, faultCodeOf(failure.reason), failure.text)});
+    };
+    HttpClient::post({.url = state->url(), .timeout = timeout, .connectTimeout = state->connectTimeout},
+                     remoting::ContentType, remoting::writeRequest(request), onReply, onFailure);
+}
+
+RemotingMessage RemotingChannel::State::leave(const std::shared_ptr<State> &state, const Outgoing &call)
+{
+    const remoting::Request request{call.travelling(state->clientId), u"/%1"_s.arg(++state->callCount)};
+    exchange(state, request, call.requestTimeout,
+             [onResult = call.onResult, onFault = call.onFault](const Answer &answer) {
+                 if (const auto *result = std::get_if<ResultEvent>(&answer.event))
+                     onResult(*result);
+                 else
+                     onFault(std::get<FaultEvent>(answer.event));
+             });
+    return request.message;
+}
+
+/// Asks for the identity on behalf of the calls that wait.
+void RemotingChannel::State::ping(const std::shared_ptr<State> &state, milliseconds timeout)
+{
+    state->isPinging = true;
+    const remoting::Request request = remoting::ping(u"/%1"_s.arg(++state->callCount));
+    exchange(state, request, timeout, [state](const Answer &answer) {
+        state->isPinging = false;
+        const std::vector<Outgoing> waiting = std::exchange(state->waiting, {});
+        if (std::holds_alternative<ResultEvent>(answer.event)) {
+            state->clientId = answer.clientId.valueOr(remoting::NoClientId);
+            for (const Outgoing &call : waiting)
+                leave(state, call);
+            return;
+        }
+        const QString reason =
+            u"The ping for a client identity failed: "_s + reasonOf(std::get<FaultEvent>(answer.event).message);
+        for (const Outgoing &call : waiting)
+            call.onFault(transportFault(call.travelling({}), TransportFault::MessageSend, reason));
+    });
+}
 
 QString RemotingChannel::State::url() const
 {
@@ -73,28 +163,24 @@ QString RemotingChannel::State::url() const
     return url.toString(QUrl::FullyEncoded);
 }
 
-std::variant<ResultEvent, FaultEvent> RemotingChannel::State::receive(const remoting::Request &request,
-                                                                      const HttpReply &http)
+Answer RemotingChannel::State::receive(const remoting::Request &request, const HttpReply &http)
 {
     if (http.status != HttpOk)
-        return transportFault(request.message, TransportFault::CallFailed, u"HTTP %1"_s.arg(http.status));
+        return {transportFault(request.message, TransportFault::CallFailed, u"HTTP %1"_s.arg(http.status))};
 
     remoting::Reply reply;
     try {
         reply = remoting::readReply(request, http.body);
     } catch (const amf::DecodeError &error) {
-        return transportFault(request.message, TransportFault::DeliveryInDoubt, error.message());
+        return {transportFault(request.message, TransportFault::DeliveryInDoubt, error.message())};
     }
 
     pathSuffix = reply.headers.appendToGatewayUrl.valueOr(pathSuffix);
-    if (currentClientId.isAbsent())
-        currentClientId = reply.headers.clientId;
-
     if (const auto *result = std::get_if<ResultEvent>(&reply.answer))
-        return *result;
+        return {*result, reply.headers.clientId};
     if (const auto *fault = std::get_if<FaultEvent>(&reply.answer))
-        return *fault;
-    return transportFault(request.message, TransportFault::AcknowledgeFailed, u"The reply answers another request"_s);
+        return {*fault};
+    return {transportFault(request.message, TransportFault::AcknowledgeFailed, u"The reply answers another request"_s)};
 }
 
 RemotingChannel::RemotingChannel(const QString &endpoint, milliseconds connectTimeout)
@@ -111,34 +197,14 @@ RemotingMessage RemotingChannel::send(RemotingMessage message, milliseconds requ
                                       Callback<ResultEvent> onResult, Callback<FaultEvent> onFault)
 {
     message.messageId = remoting::newMessageId();
-    message.headers.emplace_back(remoting::ClientIdHeader, currentClientId.valueOr(NoClientId));
-    if (currentUserText.isPresent())
-        message.headers.emplace_back(UserTextHeader, currentUserText);
-    const remoting::Request request{message, u"/%1"_s.arg(++m_state->callCount)};
+    const Outgoing call{std::move(message), currentUserText, requestTimeout, std::move(onResult), std::move(onFault)};
+    if (m_state->clientId.isPresent())
+        return State::leave(m_state, call);
 
-    const auto onReply = [state = m_state, request, onResult = std::move(onResult), onFault](const HttpReply &reply) {
-        const auto answer = state->receive(request, reply);
-        if (const auto *result = std::get_if<ResultEvent>(&answer))
-            onResult(*result);
-        else
-            onFault(std::get<FaultEvent>(answer));
-    };
-    const auto onFailure = [message, onFault](const HttpFailure &failure) {
-        onFault(transportFault(message, faultCodeOf(failure.reason), failure.text));
-    };
-    HttpClient::post({.url = m_state->url(), .timeout = requestTimeout, .connectTimeout = m_state->connectTimeout},
-                     remoting::ContentType, remoting::writeRequest(request), onReply, onFailure);
-    return message;
-}
-
-Text RemotingChannel::clientId()
-{
-    return currentClientId;
-}
-
-void RemotingChannel::clearClientId()
-{
-    currentClientId = {};
+    m_state->waiting.push_back(call);
+    if (!m_state->isPinging)
+        State::ping(m_state, requestTimeout);
+    return call.travelling({});
 }
 
 Text RemotingChannel::userText()

@@ -28,6 +28,14 @@ Text textOf(const Text &faultCode);
 ///
 /// The endpoint's scheme, in any letter case, decides between HTTP and HTTPS. The server session lives in the cookie
 /// jar of `HttpClient`. A call in flight is answered even when its channel has been dropped meanwhile.
+///
+/// The channel has a client identity of its own, which the server hands out in answer to a ping: before its first
+/// call, the channel pings, and every call after that carries the identity. A server that answers without one gets
+/// "nil" for the channel's life. Calls made while the ping is under way wait for it, and leave in their order once it
+/// is answered. A ping that fails in any way fails every call that waited for it with `TransportFault::MessageSend`,
+/// since none of them has left, and the next call pings again. The identity belongs to the server session that it was
+/// handed out in, and arriving over another one it causes the duplicate-session fault: whoever clears the cookies
+/// drops the channel with them.
 class RemotingChannel {
 public:
     /// A time-out of 0 is none, here and in `send`.
@@ -36,17 +44,14 @@ public:
     /// As it was given, without whatever the server has had appended to it.
     const QString &endpoint() const;
 
-    /// Sends the call and answers its token: the message as it travels, with a new `messageId` and with the client
-    /// identity and the user text among its headers. Exactly one of the callbacks runs, later, from the event loop.
+    /// Sends the call, or has it wait for the ping, and answers its token at once: the message with a new `messageId`
+    /// and the user text among its headers, and with the client identity too when the channel already has one. A ping
+    /// that the call starts has the call's request time-out. Exactly one of the callbacks runs, later, from the event
+    /// loop; the token of its event is the message as it left, or as it was when it never left.
     ///
     /// A transport fault has its code, `textOf` that code as `faultString` and the technical reason as `faultDetail`.
     RemotingMessage send(RemotingMessage message, milliseconds requestTimeout, Callback<ResultEvent> onResult,
                          Callback<FaultEvent> onFault);
-
-    /// The process-wide identity that the server gave this client; while there is none, the next reply sets it.
-    /// Sent over another server session than the one that gave it, it causes the duplicate-session fault.
-    static Text clientId();
-    static void clearClientId();
 
     /// The process-wide text about the user; while present, it travels as the header "userText" of every call.
     static Text userText();

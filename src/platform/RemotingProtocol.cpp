@@ -14,11 +14,14 @@ using amf::Value;
 namespace {
 
 const QString RemotingClass = u"flex.messaging.messages.RemotingMessage"_s;
+const QString CommandClass = u"flex.messaging.messages.CommandMessage"_s;
 const QString AcknowledgeClass = u"flex.messaging.messages.AcknowledgeMessage"_s;
 const QString ErrorClass = u"flex.messaging.messages.ErrorMessage"_s;
 const QString AppendToGatewayUrl = u"AppendToGatewayUrl"_s;
 const QString OnResult = u"/onResult"_s;
 const QString OnStatus = u"/onStatus"_s;
+
+constexpr int PingOperation = 5;
 
 Value wireForm(const RemotingMessage &message)
 {
@@ -32,6 +35,19 @@ Value wireForm(const RemotingMessage &message)
                           {u"timeToLive"_s, 0},
                           {u"headers"_s, Value::object(message.headers)}},
                          RemotingClass);
+}
+
+Value pingForm(const RemotingMessage &message)
+{
+    return Value::object({{u"operation"_s, PingOperation},
+                          {u"destination"_s, u""_s},
+                          {u"body"_s, Value::object(Members())},
+                          {u"clientId"_s, {}},
+                          {u"messageId"_s, message.messageId},
+                          {u"timestamp"_s, 0},
+                          {u"timeToLive"_s, 0},
+                          {u"headers"_s, Value::object(message.headers)}},
+                         CommandClass);
 }
 
 Members membersOf(const ErrorMessage &fault)
@@ -87,9 +103,15 @@ qsizetype messageSize(const ErrorMessage &message)
     return amf::encode(Value::object(membersOf(message), ErrorClass)).size();
 }
 
+Request ping(const QString &response)
+{
+    return {{.headers = {{ClientIdHeader, NoClientId}}, .messageId = newMessageId()}, response, true};
+}
+
 QByteArray writeRequest(const Request &request)
 {
-    return amf::writePacket({.bodies = {{u"null"_s, request.response, Value::array({wireForm(request.message)})}}});
+    const Value message = request.isPing ? pingForm(request.message) : wireForm(request.message);
+    return amf::writePacket({.bodies = {{u"null"_s, request.response, Value::array({message})}}});
 }
 
 Reply readReply(const Request &request, QByteArrayView bytes)
@@ -122,19 +144,22 @@ Reply readReply(const Request &request, QByteArrayView bytes)
 Request readRequest(QByteArrayView bytes)
 {
     const Packet packet = amf::readPacket(bytes);
-    if (packet.bodies.size() != 1 || packet.bodies.front().value[0].className() != RemotingClass)
-        throw amf::DecodeError(u"Not one remote call"_s);
+    const Value &wire = packet.bodies.size() == 1 ? packet.bodies.front().value[0] : Value();
+    const bool isPing = wire.className() == CommandClass && wire[u"operation"] == PingOperation;
+    if (wire.className() != RemotingClass && !isPing)
+        throw amf::DecodeError(u"Not one remote call or ping"_s);
 
-    const Value &wire = packet.bodies.front().value[0];
-    RemotingMessage message{.destination = wire[u"destination"].toText().orEmpty(),
-                            .operation = wire[u"operation"].toText().orEmpty(),
-                            .body = wire[u"body"].items(),
-                            .messageId = wire[u"messageId"].toText().orEmpty()};
+    RemotingMessage message{.messageId = wire[u"messageId"].toText().orEmpty()};
+    if (!isPing) {
+        message.destination = wire[u"destination"].toText().orEmpty();
+        message.operation = wire[u"operation"].toText().orEmpty();
+        message.body = wire[u"body"].items();
+    }
     if (const Value &headers = wire[u"headers"]; headers.isObject()) {
         for (qsizetype i = 0; i < headers.traits()->names.size(); ++i)
             message.headers.emplace_back(headers.traits()->names[i], headers.items()[i]);
     }
-    return {std::move(message), packet.bodies.front().response};
+    return {std::move(message), packet.bodies.front().response, isPing};
 }
 
 QByteArray writeResult(const Request &request, const Value &result, const ReplyHeaders &headers)

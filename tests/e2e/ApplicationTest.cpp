@@ -83,6 +83,32 @@ TEST(Application, ALostSessionIsRebuiltWhereTheWaiterStands)
     EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
 }
 
+/// Whether the hotel keeps the login on the client identity, or on the HTTP session.
+using DuplicateSession = testing::TestWithParam<bool>;
+
+TEST_P(DuplicateSession, IsRebuiltWhereTheWaiterStandsAndTheNextLoginWorks)
+{
+    Waiter waiter({.loginOnClient = GetParam()});
+    waiter.logIn();
+    waiter.hotel.startNewSessionNext();
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls(sandbox::PingCall), SizeIs(2));
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
+
+    waiter.tap("返回");
+    waiter.logOut();
+    waiter.logIn();
+    waiter.tap("餐位图");
+    waiter.openTable("9");
+    EXPECT_EQ(waiter.hotel.billAt("9").state, "I");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DuplicateSession, testing::Bool(),
+                         [](const auto &info) { return info.param ? "LoginOnClient" : "LoginOnSession"; });
+
 TEST(Application, AfterAFailedReconnectTheNextCallIsNotSentAndOffersItOnceMore)
 {
     Waiter waiter;

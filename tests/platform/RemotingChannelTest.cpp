@@ -5,6 +5,8 @@
 #include "support/HttpServer.h"
 #include "support/Test.h"
 
+#include <ranges>
+
 namespace zebo::test {
 
 using amf::Value;
@@ -106,23 +108,112 @@ TEST_F(Channel, KeepsTheLatestGatewaySuffixBehindThePath)
     EXPECT_EQ(nextTarget({}), Path + u";jsessionid=2"_s);
 }
 
-TEST_F(Channel, CarriesTheClientIdentityAndTheUserText)
+TEST_F(Channel, PingsForAClientIdentityThatEveryLaterCallCarries)
 {
-    server.handler = [](const HttpExchange &exchange) {
-        exchange.reply(remoting::writeResult(exchange.call(), {}, {.clientId = "ID"}));
-    };
-    const auto nextHeaders = [&] {
-        call();
-        outcome<ResultEvent>();
-        return headersOf(server.next());
-    };
-    const Value anonymous = Value::object({{u"DSId"_s, "nil"}});
-    EXPECT_EQ(nextHeaders(), anonymous);
+    server.answersPings = false;
     RemotingChannel::setUserText("{}");
-    EXPECT_EQ(nextHeaders(), Value::object({{u"DSId"_s, "ID"}, {u"userText"_s, "{}"}}));
+    call();
+    const HttpExchange &ping = server.next();
+    const amf::Packet::Body body = amf::readPacket(ping.body).bodies.at(0);
+    const Value &message = body.value[0];
+    EXPECT_EQ(body.response, u"/1"_s);
+    EXPECT_EQ(message.className(), u"flex.messaging.messages.CommandMessage"_s);
+    EXPECT_EQ(message[u"operation"].kind(), Value::Kind::Integer);
+    EXPECT_EQ(message[u"operation"], 5);
+    EXPECT_EQ(message[u"destination"], "");
+    EXPECT_EQ(message[u"body"], Value::object(amf::Members()));
+    EXPECT_EQ(message[u"headers"], Value::object({{u"DSId"_s, "nil"}}));
+    EXPECT_EQ(message[u"clientId"], Value());
+    EXPECT_EQ(message[u"timestamp"], 0);
+    EXPECT_EQ(message[u"timeToLive"], 0);
+    EXPECT_THAT(message[u"messageId"].toText().orEmpty().toStdString(), testing::MatchesRegex("[0-9A-F-]{36}"));
+    ping.reply(remoting::writeResult(ping.call(), {}, {.appendToGatewayUrl = ";jsessionid=S", .clientId = "ID"}));
+
+    const auto nextCall = [&] {
+        const HttpExchange &exchange = server.next();
+        EXPECT_FALSE(exchange.isPing());
+        exchange.replyResult({});
+        outcome<ResultEvent>();
+        return exchange;
+    };
+    const HttpExchange first = nextCall();
+    EXPECT_EQ(first.call().response, u"/2"_s);
+    EXPECT_EQ(first.target, Path + u";jsessionid=S"_s);
+    const Value withIdentity = Value::object({{u"DSId"_s, "ID"}, {u"userText"_s, "{}"}});
+    EXPECT_EQ(headersOf(first), withIdentity);
+    call();
+    EXPECT_EQ(headersOf(nextCall()), withIdentity);
+
+    // A new channel asks again. A server that hands out no identity is asked once.
     RemotingChannel::setUserText({});
-    RemotingChannel::clearClientId();
-    EXPECT_EQ(nextHeaders(), anonymous);
+    channel = RemotingChannel(server.url(Path));
+    call();
+    server.next().replyResult({});
+    EXPECT_EQ(headersOf(nextCall()), Value::object({{u"DSId"_s, "nil"}}));
+    call();
+    EXPECT_EQ(headersOf(nextCall()), Value::object({{u"DSId"_s, "nil"}}));
+    EXPECT_EQ(std::ranges::count_if(server.requests, &HttpExchange::isPing), 2);
+}
+
+TEST_F(Channel, CallsMadeDuringThePingWaitForItAndLeaveInTheirOrder)
+{
+    server.answersPings = false;
+    const RemotingMessage first = call();
+    const RemotingMessage second = call();
+    const HttpExchange &ping = server.next();
+    ASSERT_TRUE(ping.isPing());
+    ping.reply(remoting::writeResult(ping.call(), {}, {.clientId = "ID"}));
+    for (int i = 0; i < 2; ++i)
+        server.next().replyResult({});
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    ASSERT_EQ(server.requests.size(), 3U);
+    std::map<QString, QString> responses;
+    for (const HttpExchange &exchange : server.requests | std::views::drop(1)) {
+        EXPECT_EQ(headersOf(exchange), Value::object({{u"DSId"_s, "ID"}}));
+        responses[exchange.call().message.messageId] = exchange.call().response;
+    }
+    EXPECT_EQ(responses[first.messageId], u"/2"_s);
+    EXPECT_EQ(responses[second.messageId], u"/3"_s);
+    EXPECT_EQ(outcomes.size(), 2U);
+}
+
+TEST_F(Channel, AFailedPingFailsTheCallsThatWaitedForItWithoutSendingThem)
+{
+    using Answer = std::function<void(const HttpExchange &)>;
+    const std::pair<Answer, const char *> cases[]{
+        {[](const auto &ping) { ping.reply(remoting::writeResult(ping.call(), {}), 500); }, "Channel.Call.Failed"},
+        {[](const auto &ping) { ping.drop(); }, "Client.Error.DeliveryInDoubt"},
+        {[](const auto &ping) { ping.reply("<html>"); }, "Client.Error.DeliveryInDoubt"},
+        {[](const auto &ping) {
+             ping.replyFault({"Server.Processing", "s", "SESSION_INVALID"});
+         },
+         "SESSION_INVALID"},
+        {[this](const auto &) { clock.advance(600s); }, "Client.Error.RequestTimeout"},
+    };
+    server.answersPings = false;
+    for (const auto &[answer, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const size_t requestCount = server.requests.size();
+        channel = RemotingChannel(server.url(Path), 15s);
+        call();
+        call();
+        const HttpExchange &ping = server.next();
+        ASSERT_TRUE(ping.isPing());
+        answer(ping);
+        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+        for (const auto &event : std::exchange(outcomes, {})) {
+            const ErrorMessage &fault = std::get<FaultEvent>(event).message;
+            EXPECT_EQ(fault.faultCode, "Client.Error.MessageSend");
+            EXPECT_THAT(fault.faultDetail.orEmpty(),
+                        testing::AllOf(HasText(u"ping"_s), HasText(QString::fromUtf8(reason))));
+        }
+        ASSERT_TRUE(waitForQuietNetwork());
+        EXPECT_EQ(server.requests.size(), requestCount + 1);
+    }
+
+    call();
+    EXPECT_TRUE(server.next().isPing());
 }
 
 TEST_F(Channel, ManyCallsAreInFlightAtOnceAndOutliveTheirChannel)

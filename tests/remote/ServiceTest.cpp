@@ -125,7 +125,31 @@ TEST_F(ServiceTest, HeadersCarryTheSessionAndItsAuthorisationCodesOnlyOnce)
     const RemotingMessage second = answer();
     EXPECT_THAT(header(second, u"userDto").toText().orEmpty(),
                 AllOf(HasText(R"("cashier":"3")"), Not(HasText("pos!all"))));
-    EXPECT_EQ(header(second, u"DSId"), "nil");
+    EXPECT_EQ(header(second, u"DSId"), HttpServer::clientIdOf(1));
+}
+
+TEST_F(ServiceTest, ClearingTheConnectionForgetsTheClientIdentityWithTheCookies)
+{
+    logIn();
+    PosTableFacade::getCashierData();
+    server.next().reply(remoting::writeResult(server.requests.back().call(), {}), 200,
+                        {{"Set-Cookie", "JSESSIONID=one; Path=/pos"}});
+    ASSERT_TRUE(waitForQuietNetwork());
+    PosTableFacade::getCashierData();
+    const HttpExchange &before = server.next();
+    EXPECT_EQ(before.headers["cookie"], "JSESSIONID=one");
+    EXPECT_EQ(header(before.call().message, u"DSId"), HttpServer::clientIdOf(1));
+    before.replyResult({});
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    Service::clearChannelSet();
+    logIn();
+    PosTableFacade::getCashierData();
+    const HttpExchange &after = server.next();
+    ASSERT_EQ(server.pings.size(), 2U);
+    EXPECT_FALSE(server.pings.back().headers.contains("cookie"));
+    EXPECT_FALSE(after.headers.contains("cookie"));
+    EXPECT_EQ(header(after.call().message, u"DSId"), HttpServer::clientIdOf(2));
 }
 
 TEST_F(ServiceTest, NewEndpointWaitsForClearingAndItsSchemeDecidesOnTlsInAnyCase)
@@ -162,6 +186,23 @@ TEST_F(ServiceTest, BusyMaskRisesInsideTheFirstCallAndFallsWithTheLast)
     second.drop();
     ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(takeEvents(), "maskRemove, fault");
+}
+
+TEST_F(ServiceTest, APingRunsUnderTheMaskOfItsCallAndItsFailureIsThatOfTheCall)
+{
+    logIn();
+    server.answersPings = false;
+    PosTableFacade::getTableType();
+    EXPECT_EQ(takeEvents(), "maskAdd");
+    ASSERT_TRUE(server.next().isPing());
+    EXPECT_EQ(takeEvents(), "");
+    server.requests.back().drop();
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+    EXPECT_THAT(takeEvents().toStdString(),
+                MatchesRegex("maskRemove, alert messageId:.* destination:posTableFacade.getTableType  .+ - "
+                             "Client.Error.MessageSend"));
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(server.requests.size(), 1U);
 }
 
 TEST_F(ServiceTest, FaultsAreRouted)

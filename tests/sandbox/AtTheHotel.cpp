@@ -15,7 +15,8 @@
 
 namespace zebo::test {
 
-AtTheHotel::AtTheHotel()
+AtTheHotel::AtTheHotel(const sandbox::Options &options)
+    : hotel(options)
 {
     RpcClassAliasUtil::init();
     RemoteConn::endpoint = hotel.endpoint();

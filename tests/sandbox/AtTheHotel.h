@@ -66,7 +66,7 @@ QString refusal(const Operation<Result(Args...)> &operation, const std::type_ide
 /// The handheld's remote layer, pointed at a sandbox hotel.
 class AtTheHotel : public testing::Test {
 protected:
-    AtTheHotel();
+    explicit AtTheHotel(const sandbox::Options &options = {});
 
     /// Answers the fault code of a refusal; absent once logged in.
     Text logIn(const QString &user = u"W01"_s, const QString &password = u"1234"_s, const QString &code = u"DEMO"_s);

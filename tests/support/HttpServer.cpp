@@ -1,5 +1,6 @@
 #include "support/HttpServer.h"
 
+#include "amf/ByteStream.h"
 #include "amf/Packet.h"
 #include "platform/HttpClient.h"
 #include "support/Environment.h"
@@ -73,6 +74,15 @@ remoting::Request HttpExchange::call() const
     return remoting::readRequest(body);
 }
 
+bool HttpExchange::isPing() const
+{
+    try {
+        return headers.value("content-type") == remoting::ContentType && call().isPing;
+    } catch (const amf::DecodeError &) {
+        return false;
+    }
+}
+
 void HttpExchange::replyResult(const amf::Value &result) const
 {
     reply(remoting::writeResult(call(), result), 200, AmfHeaders);
@@ -119,6 +129,11 @@ QString HttpServer::refusingUrl()
     return u"http://127.0.0.1:1"_s;
 }
 
+QString HttpServer::clientIdOf(int nth)
+{
+    return u"CLIENT-%1"_s.arg(nth);
+}
+
 const HttpExchange &HttpServer::next()
 {
     if (!waitUntil([this] { return requests.size() > m_takenCount; }))
@@ -142,6 +157,12 @@ void HttpServer::incomingConnection(qintptr descriptor)
         while (auto exchange = takeRequest(pending)) {
             exchange->connection = connection;
             exchange->socket = socket;
+            if (answersPings && exchange->isPing()) {
+                const HttpExchange &ping = pings.emplace_back(*exchange);
+                const remoting::ReplyHeaders identity{.clientId = clientIdOf(int(pings.size()))};
+                ping.reply(remoting::writeResult(ping.call(), {}, identity), 200, AmfHeaders);
+                continue;
+            }
             requests.push_back(*exchange);
             if (handler)
                 handler(requests.back());

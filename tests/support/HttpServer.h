@@ -29,8 +29,9 @@ struct HttpExchange {
     /// Closes the connection.
     void drop() const;
 
-    /// The body as a remote call, and the two answers to it.
+    /// The body as a remote call or a ping, and the two answers to it.
     remoting::Request call() const;
+    bool isPing() const;
     void replyResult(const amf::Value &result) const;
     void replyFault(const ErrorMessage &fault) const;
     /// Answers with a captured reply below tests/data/wire, addressed anew to this call.
@@ -39,7 +40,8 @@ struct HttpExchange {
 
 /// A scripted HTTP server on a loopback port. It runs on the test's own event loop, so inside `waitUntil`.
 ///
-/// Either give it a handler, or take each request with `next()` and answer it from the test's body.
+/// Either give it a handler, or take each request with `next()` and answer it from the test's body. It answers the
+/// pings of remote channels by itself, each with a new client identity, unless told not to.
 class HttpServer : private QTcpServer {
 public:
     enum Security {
@@ -59,7 +61,13 @@ public:
     const HttpExchange &next();
 
     std::function<void(const HttpExchange &)> handler;
-    std::deque<HttpExchange> requests; ///< All that came, in order.
+    std::deque<HttpExchange> requests; ///< All that came, in order, but for the pings that it answered itself.
+
+    /// When false, pings are requests like any other.
+    bool answersPings = true;
+    std::deque<HttpExchange> pings; ///< Those that it answered itself.
+    /// The identity that the nth ping that it answers hands out, counted from 1.
+    static QString clientIdOf(int nth);
 
 private:
     void incomingConnection(qintptr descriptor) override;

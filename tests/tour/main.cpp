@@ -57,12 +57,15 @@ void showOutcome(const sandbox::SandboxHotel &hotel)
     say(u"    amount %1, paid %2, due %3"_s.arg(bill.amount, bill.paid, bill.due));
 }
 
-void showTour(const QString &context)
+void showTour(const Workplace &workplace)
 {
-    const QString folder = QDir::cleanPath(programPath(u"../tour/"_s + context));
+    const QString &context = workplace.context;
+    const QString name = context + (workplace.loginOnClient ? u"-login-on-client"_s : QString());
+    const QString folder = QDir::cleanPath(programPath(u"../tour/"_s + name));
     Album album(folder);
-    Waiter waiter({.context = context});
-    say(u"A waiter's round in the %1 context, at table %2:"_s.arg(context, TourTable));
+    Waiter waiter(workplace);
+    say(u"A waiter's round in the %1 context, at table %2%3:"_s.arg(
+        context, TourTable, workplace.loginOnClient ? u", with the login kept on the client"_s : QString()));
     for (const TourStep &step : tourOf(context)) {
         say(u"  - "_s + step.name);
         waiter.onSight = [&] { album.add(waiter, step.name); };
@@ -72,10 +75,10 @@ void showTour(const QString &context)
     say(u"\nThe screenshots are in "_s + folder);
 }
 
-void listCalls(const QString &context)
+void listCalls(const Workplace &workplace)
 {
-    Waiter waiter({.context = context});
-    for (const TourStep &step : tourOf(context))
+    Waiter waiter(workplace);
+    for (const TourStep &step : tourOf(workplace.context))
         step.play(waiter);
     for (const sandbox::Call &call : waiter.hotel.calls())
         say(call.operation);
@@ -89,10 +92,12 @@ int main(int argc, char **argv)
     const QApplication application(argc, argv);
 
     const QCommandLineOption calls(u"calls"_s, u"Only list the requests that the round makes."_s);
+    const QCommandLineOption loginOnClient(u"login-on-client"_s,
+                                           u"The hotel keeps the login on the client identity, not on the session."_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Plays a waiter's round against the sandbox hotel."_s);
     parser.addHelpOption();
-    parser.addOption(calls);
+    parser.addOptions({calls, loginOnClient});
     parser.addPositionalArgument(u"context"_s, u"pos (the default) or varnel."_s, u"[context]"_s);
     parser.process(application);
     const QString context = parser.positionalArguments().value(0, Workplace().context);
@@ -101,7 +106,8 @@ int main(int argc, char **argv)
 
     const ConsoleLines console;
     try {
-        parser.isSet(calls) ? listCalls(context) : showTour(context);
+        const Workplace workplace{.context = context, .loginOnClient = parser.isSet(loginOnClient)};
+        parser.isSet(calls) ? listCalls(workplace) : showTour(workplace);
         return 0;
     } catch (const std::exception &error) {
         std::cerr << console.lines.join(u'\n').toStdString() << "\nThe tour failed: " << error.what() << '\n';

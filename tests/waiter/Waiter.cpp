@@ -33,7 +33,10 @@ std::unique_ptr<ZeboForMobile> start(const Workplace &workplace, sandbox::Sandbo
 } // namespace
 
 Waiter::Waiter(const Workplace &workplace)
-    : hotel({.context = workplace.context, .dishes = workplace.dishes, .knowsDevice = !workplace.isNewDevice})
+    : hotel({.context = workplace.context,
+             .dishes = workplace.dishes,
+             .knowsDevice = !workplace.isNewDevice,
+             .loginOnClient = workplace.loginOnClient})
     , app(start(workplace, hotel))
 {
     wait();

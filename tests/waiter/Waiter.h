@@ -16,6 +16,8 @@ struct Workplace {
     /// The hotel has never seen the device, so the first login asks for a work-station description.
     bool isNewDevice = false;
     int dishes = 0;
+    /// The hotel keeps the login on the client identity, not on the HTTP session.
+    bool loginOnClient = false;
     /// Runs when the hotel is up and its address is stored, just before the application starts.
     std::function<void(sandbox::SandboxHotel &)> beforeStart;
 };

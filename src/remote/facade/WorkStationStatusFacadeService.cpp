@@ -7,8 +7,6 @@ namespace zebo {
 
 void WorkStationStatusFacadeService::exitWorkStation(const Callback<amf::Value> &success, const FaultCallback &fault)
 {
-    // Sent again, the identity of the last reply could meet another server session.
-    RemotingChannel::clearClientId();
     Service::singletonChannelSet().send(
         {QString::fromLatin1(destination), u"exitWorkStation"_s, {}, {}, {}}, 0ms,
         [success](const ResultEvent &event) { success(event.result); },

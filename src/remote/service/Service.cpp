@@ -5,6 +5,7 @@
 #include "base/EventLocator.h"
 #include "base/EventTypes.h"
 #include "base/LoginConstant.h"
+#include "platform/HttpClient.h"
 #include "platform/RemotingChannel.h"
 #include "record/dto/UserDto.h"
 #include "remote/service/BusyCount.h"
@@ -97,7 +98,9 @@ RemotingChannel &Service::singletonChannelSet()
 
 void Service::clearChannelSet()
 {
+    // The client identity that goes with the channel belongs to the server session of these cookies.
     sharedChannel.reset();
+    HttpClient::clearCookies();
     userDto.reset();
     RemotingChannel::setUserText({});
     lastReplyTime = {};
@@ -147,12 +150,10 @@ void Service::send(amf::Values arguments)
 
     // The two callbacks keep this call alive until one of them has run.
     const auto self = shared_from_this();
-    RemotingChannel::clearClientId();
     const RemotingMessage token = singletonChannelSet().send(
         std::move(message), std::chrono::seconds(RemoteConn::requestTimeout),
         [self](const ResultEvent &event) { self->success(event); },
         [self](const FaultEvent &event) { self->fault(event); });
-    RemotingChannel::clearClientId();
     invokeHandler(token);
 }
 

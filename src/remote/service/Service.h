@@ -36,7 +36,8 @@ public:
 
     /// The channel of all calls, made at first use on the endpoint then in force.
     static RemotingChannel &singletonChannelSet();
-    /// Forgets the channel, the session record and the time of the last reply. Calls in flight still end as usual.
+    /// Forgets the channel with its client identity, the cookies, the session record and the time of the last reply.
+    /// Calls in flight still end as usual.
     static void clearChannelSet();
     /// Raises "CLIENT_CALL_WITHHELD" while a user is logged in: for a withheld call whose caller tells the waiter
     /// nothing itself.
