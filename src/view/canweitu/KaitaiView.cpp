@@ -1,6 +1,5 @@
 #include "view/canweitu/KaitaiView.h"
 
-#include "base/StringUtils.h"
 #include "record/entity/PosMaster.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
@@ -57,25 +56,16 @@ void KaitaiView::initData()
 
 void KaitaiView::savePosMaster(const Ref<PosMaster> &head)
 {
-    const auto showBill = [this](const Text &accnt) {
+    const auto showBill = [this](const BillContext &bill) {
         clearForm();
-        openMyOrder({.accnt = accnt, .tableNo = tableNo, .pcCode = pccode, .pcCodeDesc = pcCodeDesc});
+        openMyOrder(bill);
     };
-    const auto opened = [this, showBill, code = m_statisticsCode->text()](const Text &accnt) {
-        if (StringUtils::isNotEmpty(code))
-            saveStatisticsCode(accnt, code, {m_visit, [showBill, accnt] { showBill(accnt); }});
-        else
-            showBill(accnt);
-    };
-    // The bill may be a colleague's, so nothing of this form is written into it.
-    const auto openAlready = [showBill](const Text &accnt) {
-        showBill(accnt);
-        AlertForWarn::show(OpenAlreadyWarning, u"提示"_s);
-    };
-    openTable(head, UserManager::getWorkStationId(),
-              {.opened = {m_visit, opened},
-               .refused = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
-               .openAlready = {m_visit, openAlready}});
+    openAndHandOver(head, {.table = {.tableNo = tableNo, .pcCode = pccode, .pcCodeDesc = pcCodeDesc},
+                           .pcid = UserManager::getWorkStationId(),
+                           .statisticsCode = m_statisticsCode->text(),
+                           .visit = m_visit,
+                           .goOn = {m_visit, showBill},
+                           .tell = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); }});
 }
 
 template <class Chooser, class Signal>

@@ -39,31 +39,33 @@ void TableSelView::choose(const TableRow &table)
 void TableSelView::openAndMoveTo(const TableRow &table)
 {
     // The row shows the new bill before the lines go, so a second try after a failed save opens no second one.
-    const Callback<Text> opened(m_visit, [this, table](const Text &billNumber) {
+    const auto mark = [this, table](const BillContext &bill) {
         TableRow used = table;
-        used.setOpened(billNumber);
+        used.setOpened(bill.accnt);
         TableRows tables = m_tables->items();
         std::ranges::replace_if(tables, std::bind_front(&TableRow::isSameTable, table), used);
         m_tables->replaceItems(tables);
-        moveTo(used);
-    });
-    // The bill found may be a colleague's: the lines join it only when the waiter says so.
-    const Callback<Text> openAlready(m_visit, [this, opened](const Text &billNumber) {
-        askYesNo(OpenAlreadyWarning, {m_visit, [opened, billNumber] { opened(billNumber); }});
-    });
-    openTable(newBillHead(table.pcCode(), table.tableNo()), UserManager::getAppId(),
-              {.opened = opened,
-               .refused = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
-               .openAlready = openAlready});
+    };
+    openAndHandOver(newBillHead(table.pcCode(), table.tableNo()),
+                    {.table = table.bill(),
+                     .pcid = UserManager::getAppId(),
+                     .heldLinesOf = accnt,
+                     .visit = m_visit,
+                     .mark = {m_visit, mark},
+                     .goOn = {this, [this](const BillContext &bill) { showOrder(bill); }},
+                     .tell = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
+                     .ask = [](const QString &question, const Callback<> &onYes) { askYesNo(question, onYes); }});
 }
 
 void TableSelView::moveTo(const TableRow &table)
 {
-    const auto moved = [this, table] {
-        if (auto *order = popView<WodeDianCaiView>())
-            order->open(table.bill());
-    };
-    LocalMenu::moveTo(accnt, table.bill(), {this, moved});
+    LocalMenu::moveTo(accnt, table.bill(), {this, [this, bill = table.bill()] { showOrder(bill); }});
+}
+
+void TableSelView::showOrder(const BillContext &bill)
+{
+    if (auto *order = popView<WodeDianCaiView>())
+        order->open(bill);
 }
 
 } // namespace zebo

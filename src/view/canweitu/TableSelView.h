@@ -22,6 +22,7 @@ private:
     void choose(const TableRow &table);
     void openAndMoveTo(const TableRow &table);
     void moveTo(const TableRow &table);
+    void showOrder(const BillContext &bill);
 
     TouchList<TableRow> *const m_tables;
     Lifetime m_visit;

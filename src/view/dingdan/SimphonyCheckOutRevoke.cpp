@@ -1,15 +1,12 @@
 #include "view/dingdan/SimphonyCheckOutRevoke.h"
 
 #include "record/entity/PosAccount.h"
-#include "remote/facade/PosMasterFacade.h"
 #include "ui/component/Alert.h"
 #include "ui/component/TextInputs.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Label.h"
 #include "ui/toolkit/Layout.h"
 #include "ui/toolkit/Stage.h"
-#include "workflow/checkout/Refund.h"
-#include "workflow/checkout/UnknownOutcome.h"
 
 namespace zebo {
 
@@ -55,31 +52,17 @@ SimphonyCheckOutRevoke::SimphonyCheckOutRevoke()
 void SimphonyCheckOutRevoke::initData()
 {
     m_refundable->setText(posAccount->credit());
+    const auto warn = [](const Text &warning, const Callback<> &afterwards) {
+        AlertForWarn::show(warning, WarningTitle, AlertWithIcon::OK, nullptr, afterwards);
+    };
+    m_refund.emplace(posAccount,
+                     Refund::Listener{.warn = warn, .finished = {this, [this] { remove(); }}, .changed = callBackFunc});
 }
 
 void SimphonyCheckOutRevoke::confirm()
 {
-    const Text amount = refundAmount(m_amount->text());
-    if (amount.isAbsent()) {
-        AlertForWarn::show("请输入有效的退款金额", WarningTitle);
-        return;
-    }
-    PosMasterFacade::updateSimphonyCancelPayAccount(amount, posAccount, {this, [this] { refunded(); }},
-                                                    onUnknownOutcome({this, [this] { inDoubt(); }}));
-}
-
-void SimphonyCheckOutRevoke::refunded()
-{
-    remove();
-    callBackFunc();
-}
-
-/// The server takes a repeated refund for a new one, so the typed amount must not stay one tap away.
-void SimphonyCheckOutRevoke::inDoubt()
-{
-    remove();
-    AlertForWarn::show("退款结果未知，可能已经退款。请核对付款金额，不要重复退款", WarningTitle, AlertWithIcon::OK,
-                       nullptr, callBackFunc);
+    if (m_refund)
+        m_refund->send(m_amount->text());
 }
 
 void SimphonyCheckOutRevoke::remove()

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "record/Wire.h"
 #include "ui/toolkit/Control.h"
+#include "workflow/checkout/Refund.h"
+
+#include <optional>
 
 namespace zebo {
 
@@ -9,7 +11,8 @@ class Label;
 class PosAccount;
 class TextInputWithPrompt;
 
-/// The pop-up that refunds all or part of one scanned payment. It removes and deletes itself.
+/// The pop-up that refunds all or part of one scanned payment. It removes and deletes itself: when the waiter cancels,
+/// and once the refund has gone or may have.
 class SimphonyCheckOutRevoke : public Control {
 public:
     static constexpr int Height = 300;
@@ -19,19 +22,19 @@ public:
     /// The payment as it was received; it is sent back with the refund.
     Ref<PosAccount> posAccount;
     /// Called when the payment is, or may be, no longer what `posAccount` says: after the reply to a refund, and when
-    /// the waiter has read that its outcome is unknown.
+    /// the waiter has read that its outcome is unknown. It outlives the pop-up.
     Callback<> callBackFunc;
 
+    /// Shows the payment; both fields above are set by then.
     void initData();
 
 private:
     void confirm();
-    void refunded();
-    void inDoubt();
     void remove();
 
     Label *const m_refundable;
     TextInputWithPrompt *const m_amount;
+    std::optional<Refund> m_refund;
 };
 
 } // namespace zebo

@@ -2,9 +2,17 @@
 
 #include "base/Decimal.h"
 #include "record/dto/PosMasterDto.h"
+#include "remote/facade/PosMasterFacade.h"
 #include "workflow/checkout/PayCode.h"
+#include "workflow/checkout/UnknownOutcome.h"
 
 namespace zebo {
+
+namespace {
+
+constexpr auto InDoubt = "退款结果未知，可能已经退款。请核对付款金额，不要重复退款";
+
+} // namespace
 
 Ref<PosAccount> firstPaymentOf(const PosMasterDto &bill)
 {
@@ -33,6 +41,38 @@ Text refundAmount(const Text &typed)
 {
     const Decimal amount = Decimal::fromText(typed).rounded();
     return amount > 0 ? Text(amount.toFixed()) : Text();
+}
+
+Refund::Refund(Ref<PosAccount> payment, Listener listener)
+    : m_payment(std::move(payment))
+    , m_listener(std::move(listener))
+{
+}
+
+void Refund::send(const Text &typed)
+{
+    if (m_hasGone)
+        return;
+    const Text amount = refundAmount(typed);
+    if (amount.isAbsent())
+        return m_listener.warn("请输入有效的退款金额", {});
+    PosMasterFacade::updateSimphonyCancelPayAccount(amount, m_payment, {m_lifetime, [this] { refunded(); }},
+                                                    onUnknownOutcome({m_lifetime, [this] { inDoubt(); }}));
+}
+
+void Refund::refunded()
+{
+    m_hasGone = true;
+    m_listener.finished();
+    m_listener.changed();
+}
+
+/// The typed amount must not stay one tap away, and the payment is read again only once the waiter knows why.
+void Refund::inDoubt()
+{
+    m_hasGone = true;
+    m_listener.finished();
+    m_listener.warn(InDoubt, m_listener.changed);
 }
 
 } // namespace zebo

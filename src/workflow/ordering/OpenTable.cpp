@@ -1,11 +1,13 @@
 #include "workflow/ordering/OpenTable.h"
 
+#include "base/StringUtils.h"
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosCodeFacade.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "remote/service/ExceptUtil.h"
 #include "store/SysOptionUtil.h"
 #include "workflow/ordering/BillHead.h"
+#include "workflow/ordering/LocalMenu.h"
 #include "workflow/ordering/TableRow.h"
 
 #include <QRegularExpression>
@@ -18,6 +20,9 @@ namespace {
 constexpr int LimitsLength = 5;
 constexpr int StatisticsCodeLimit = 4;
 
+/// What the waiter is told when an opening finds the table open already: the bill there may be a colleague's.
+const QString OpenAlreadyWarning = u"该桌已经开台,请核对主单"_s;
+
 /// The tables whose last opening failed without a clear refusal.
 QSet<QStringList> tablesInDoubt;
 
@@ -25,6 +30,16 @@ QStringList keyOf(const PosMaster &head)
 {
     return {head.hotelId().orEmpty(), head.pccode().orEmpty(), head.tableno().orEmpty()};
 }
+
+/// What may come of an opening. After a fault, which the fault router shows, none of them is called.
+struct OpeningCallbacks {
+    /// With the number of the new bill.
+    Callback<Text> opened;
+    /// With the message for the waiter, never blank.
+    Callback<Text> refused;
+    /// With the number of the bill that the table turned out to have. Nothing was sent.
+    Callback<Text> openAlready;
+};
 
 void sendOpening(const Ref<PosMaster> &head, const Text &pcid, const OpeningCallbacks &callbacks)
 {
@@ -41,6 +56,32 @@ void sendOpening(const Ref<PosMaster> &head, const Text &pcid, const OpeningCall
     };
     tablesInDoubt.remove(keyOf(*head));
     PosMasterFacade::savePosMaster(head, pcid, answered, failed);
+}
+
+void openTable(const Ref<PosMaster> &head, const Text &pcid, const OpeningCallbacks &callbacks)
+{
+    if (!tablesInDoubt.contains(keyOf(*head)))
+        return sendOpening(head, pcid, callbacks);
+    loadTables(head->pccode(), "", AllCodes, [head, pcid, callbacks](const TableRows &tables) {
+        for (const TableRow &table : tables) {
+            if (table.tableNo() == head->tableno() && table.state() == TableState::InUse)
+                return callbacks.openAlready(table.accnt());
+        }
+        sendOpening(head, pcid, callbacks);
+    });
+}
+
+/// Marks the bill, hands it what the road says and goes on to it.
+void handOver(const OpeningRoad &road, const BillContext &bill, bool isNew)
+{
+    road.mark(bill);
+    const Callback<> goOn([goOn = road.goOn, bill] { goOn(bill); });
+    if (isNew && StringUtils::isNotEmpty(road.statisticsCode))
+        saveStatisticsCode(bill.accnt, road.statisticsCode, goOn);
+    else if (road.heldLinesOf.isPresent())
+        LocalMenu::moveTo(road.heldLinesOf, bill, goOn);
+    else
+        goOn();
 }
 
 } // namespace
@@ -61,17 +102,24 @@ bool isStatisticsCodeRequired()
     return limits.size() >= LimitsLength && hasFlag(limits, StatisticsCodeLimit);
 }
 
-void openTable(const Ref<PosMaster> &head, const Text &pcid, const OpeningCallbacks &callbacks)
+void openAndHandOver(const Ref<PosMaster> &head, const OpeningRoad &road)
 {
-    if (!tablesInDoubt.contains(keyOf(*head)))
-        return sendOpening(head, pcid, callbacks);
-    loadTables(head->pccode(), "", AllCodes, [head, pcid, callbacks](const TableRows &tables) {
-        for (const TableRow &table : tables) {
-            if (table.tableNo() == head->tableno() && table.state() == TableState::InUse)
-                return callbacks.openAlready(table.accnt());
-        }
-        sendOpening(head, pcid, callbacks);
-    });
+    const auto billOf = [table = road.table](const Text &accnt) {
+        BillContext bill = table;
+        bill.accnt = accnt;
+        return bill;
+    };
+    const auto openAlready = [road, billOf](const Text &accnt) {
+        const BillContext bill = billOf(accnt);
+        if (road.ask)
+            return road.ask(OpenAlreadyWarning, {road.visit, [road, bill] { handOver(road, bill, false); }});
+        handOver(road, bill, false);
+        road.tell(OpenAlreadyWarning);
+    };
+    openTable(head, road.pcid,
+              {.opened = {road.visit, [road, billOf](const Text &accnt) { handOver(road, billOf(accnt), true); }},
+               .refused = road.tell,
+               .openAlready = {road.visit, openAlready}});
 }
 
 void saveStatisticsCode(const Text &accnt, const Text &code, const Callback<> &done)
