@@ -20,17 +20,20 @@ using StringUtils::isEmpty;
 
 namespace {
 
+// In a query that joins tables, every column is named with its table. A bare name that a joined table gains later would
+// make the statement fail as ambiguous or, in an order, silently sort by the other table's column.
+
 constexpr auto Listed = "listOrder,code";
-constexpr auto ByMenuAndCategory = "PosSortAll.pluCode,sortCode,PosPluAll.listOrder,PosPluAll.code";
+constexpr auto ByMenuAndCategory = "PosSortAll.pluCode,PosPluAll.sortCode,PosPluAll.listOrder,PosPluAll.code";
 constexpr auto TransactionOrder = "listOrder,categoryCode,code";
 
-constexpr auto IsMainItem = "uidCode='' or uidCode=PosPluAll.code or uidCode is null";
-constexpr auto IsMenuName = "parentCode='pos_note' and CodeBase.code=noteCode";
+constexpr auto IsMainItem = "PosPluAll.uidCode='' or PosPluAll.uidCode=PosPluAll.code or PosPluAll.uidCode is null";
+constexpr auto IsMenuName = "CodeBase.parentCode='pos_note' and CodeBase.code=PosPccodeNote.noteCode";
 
 // "is not", because a row without the value is not hidden from tablets.
 constexpr auto IsPadCategory = "codeType is not 'PAD-TY'";
 constexpr auto IsPadEntry = "codeCategory is not 'PAD-TY'";
-constexpr auto LacksFlag = "substr(flag,?,1) is not '1'";
+constexpr auto LacksFlag = "substr(PosPluAll.flag,?,1) is not '1'";
 
 QStringList oneOrEvery(const Text &code)
 {
@@ -58,7 +61,7 @@ HotelQuery<T> &offeredOnBusinessDay(HotelQuery<T> &query)
 HotelQuery<PosPccodeNote> menusOf(const Text &pcCode)
 {
     HotelQuery<PosPccodeNote> menus;
-    return offeredOnBusinessDay(menus.active().where("pccode=?", pcCode));
+    return offeredOnBusinessDay(menus.active().where("PosPccodeNote.pccode=?", pcCode));
 }
 
 HotelQuery<PosSortAll> categoriesOf(const QStringList &noteCodes)
@@ -68,14 +71,14 @@ HotelQuery<PosSortAll> categoriesOf(const QStringList &noteCodes)
 
 HotelQuery<PosPluAll> itemsOf(const QStringList &sortCodes)
 {
-    return HotelQuery<PosPluAll>().active().whereIn("sortCode", sortCodes);
+    return HotelQuery<PosPluAll>().active().whereIn("PosPluAll.sortCode", sortCodes);
 }
 
 HotelQuery<PosPluAll> itemsOfOutlet(const Text &pcCode)
 {
     HotelQuery<PosPluAll> items = itemsOf({});
-    return offeredOnBusinessDay(items.join<PosSortAll>("PosSortAll.code=sortCode")
-                                    .join<PosPccodeNote>("noteCode=PosSortAll.pluCode")
+    return offeredOnBusinessDay(items.join<PosSortAll>("PosSortAll.code=PosPluAll.sortCode")
+                                    .join<PosPccodeNote>("PosPccodeNote.noteCode=PosSortAll.pluCode")
                                     .where("PosPccodeNote.pccode=?", pcCode));
 }
 
@@ -120,7 +123,7 @@ OptionalList<PosSortAll> PosIpUtil::getPosSortAllByPccode(const Text &pcCode)
 {
     if (isEmpty(pcCode))
         return categoriesOf({}).all(Listed);
-    const auto menus = menusOf(pcCode).join<CodeBase>(IsMenuName).all("CodeBase.listOrder,code");
+    const auto menus = menusOf(pcCode).join<CodeBase>(IsMenuName).all("CodeBase.listOrder,CodeBase.code");
     if (!menus)
         return {};
     List<PosSortAll> categories;
@@ -159,7 +162,7 @@ OptionalList<PosSortAll> PosIpUtil::getPosSortAll()
 OptionalList<CodeBase> PosIpUtil::getPosNotesByPccode(const Text &pcCode)
 {
     return menusOf(pcCode)
-        .select("noteCode as code,CodeBase.descript")
+        .select("PosPccodeNote.noteCode as code,CodeBase.descript")
         .join<CodeBase>(IsMenuName, "LEFT JOIN")
         .all<CodeBase>("CodeBase.listOrder");
 }

@@ -137,6 +137,54 @@ TEST_F(LocalQueries, ItemsAreChosenByCategoryFlagAndVariant)
     EXPECT_EQ(codesOf(PosIpUtil::getPosPluAllByCodeInitPad({"it's"}, "01")), "stray");
 }
 
+TEST_F(LocalQueries, AColumnThatAJoinedTableGainsChangesNoMenu)
+{
+    storeMenus();
+    storeRows<CodeBase>({
+        {{"parentCode", "pos_note"}, {"code", "dinner"}, {"listOrder", "1"}},
+        {{"parentCode", "pos_note"}, {"code", "lunch"}, {"listOrder", "1"}}, // tied, so the code decides
+    });
+    storeRows<PosPluAll>({
+        {{"code", "duck"}, {"sortCode", "roast"}, {"listOrder", "2"}},
+        {{"code", "half"}, {"sortCode", "roast"}, {"listOrder", "1"}, {"uidCode", "duck"}},
+        {{"code", "pork"}, {"sortCode", "roast"}, {"listOrder", "3"}, {"flag", "000000001"}},
+        {{"code", "green"}, {"sortCode", "tea"}},
+    });
+    const auto answer = [](const auto &query) {
+        try {
+            return codesOf(query());
+        } catch (const std::exception &error) {
+            return QString::fromUtf8(error.what());
+        }
+    };
+    const auto expectMenusUnchanged = [&] {
+        EXPECT_EQ(answer([] { return PosIpUtil::getPosSortAllByPccode("01"); }), "roast soup rice");
+        EXPECT_EQ(answer([] { return PosIpUtil::getPosNotesByPccode("01"); }), "unnamed dinner lunch");
+        EXPECT_EQ(answer([] { return PosIpUtil::getPosPluAllByCodeRealitionPccode("01"); }), "duck pork green");
+        EXPECT_EQ(answer([] { return PosIpUtil::getPosPluAllByCodeInitPad({}, "01"); }), "half duck green");
+    };
+    expectMenusUnchanged();
+
+    // Each column is one that a query reads from the other table, with values that would re-sort or filter out.
+    const struct {
+        const char *table, *column, *value;
+    } gained[] = {
+        {"PosPccodeNote", "code", "-rowid"},     {"PosPccodeNote", "parentCode", "'pos_remark'"},
+        {"CodeBase", "pccode", "'02'"},          {"CodeBase", "noteCode", "'winter'"},
+        {"PosSortAll", "sortCode", "'rice'"},    {"PosSortAll", "noteCode", "'lunch'"},
+        {"PosSortAll", "flag", "'000000001'"},   {"PosSortAll", "uidCode", "'none'"},
+        {"PosPccodeNote", "sortCode", "'rice'"}, {"PosPccodeNote", "flag", "'000000001'"},
+        {"PosPccodeNote", "uidCode", "'none'"},
+    };
+    for (const auto &[table, column, value] : gained) {
+        SCOPED_TRACE(u"%1.%2"_s.arg(QLatin1String(table), QLatin1String(column)).toStdString());
+        BaseDaoImpl().bulkUpdate(u"ALTER TABLE %1 ADD COLUMN %2"_s.arg(QLatin1String(table), QLatin1String(column)));
+        BaseDaoImpl().bulkUpdate(
+            u"UPDATE %1 SET %2=%3"_s.arg(QLatin1String(table), QLatin1String(column), QLatin1String(value)));
+        expectMenusUnchanged();
+    }
+}
+
 TEST_F(LocalQueries, CookingRequirementsComeInGroups)
 {
     storeRows<PosCondst>({

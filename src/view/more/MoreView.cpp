@@ -2,7 +2,6 @@
 
 #include "base/Clock.h"
 #include "session/AppUtil.h"
-#include "store/EncryptedLocalStoreUtil.h"
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
 #include "ui/component/TipView.h"
@@ -15,6 +14,7 @@
 #include "view/more/PrintSettingView.h"
 #include "view/more/UserCenterView.h"
 #include "view/more/VersionView.h"
+#include "workflow/sync/SyncDBUtil.h"
 
 namespace zebo {
 
@@ -30,7 +30,7 @@ Screen *push()
 
 void rebuildMenuAtNextLogin()
 {
-    EncryptedLocalStoreUtil::setItem(EncryptedLocalStoreUtil::DB_BUILD_FLAG, "true");
+    SyncDBUtil::requestRebuild();
     AlertForOk::show("更新成功,请重新登录！");
 }
 

@@ -79,7 +79,7 @@ void recordHotel(const QString &typedHotelCode)
     // The flag first: were the program to end in between, the change of group must not be forgotten.
     const QString lastGroup = Settings::getItem(Settings::LAST_GROUP_CODE).orEmpty();
     if (!lastGroup.isEmpty() && lastGroup != UserManager::getHotelGroupCode().orEmpty())
-        Settings::setItem(Settings::DB_BUILD_FLAG, "true");
+        SyncDBUtil::requestRebuild();
     Settings::setItem(Settings::LAST_GROUP_CODE, UserManager::getHotelGroupCode());
     Settings::setItem(Settings::HOTEL_OR_GROUP_CODE, StringUtils::trim(typedHotelCode));
 }

@@ -41,6 +41,11 @@ void rememberServer()
 
 } // namespace
 
+void SyncDBUtil::requestRebuild()
+{
+    Settings::setItem(Settings::DB_BUILD_FLAG, settingText(true));
+}
+
 void SyncDBUtil::run()
 {
     CodeCacheFacadeService::findAllCodeCaches(

@@ -26,6 +26,10 @@ class SyncDBUtil : public QObject {
 public:
     using QObject::QObject;
 
+    /// Sets the rebuild flag, so that the next run downloads every table whatever its version. The flag stays set,
+    /// and each later run starts over, until a run finishes.
+    static void requestRebuild();
+
     /// Returns at once. The run ends with exactly one of `syncSuccess` and `syncError`.
     void run();
 

@@ -245,7 +245,7 @@ TEST_F(Sync, ARebuildDownloadsEachTableOnce)
     offer(u"CodeBase"_s, 1, blockOfCodes<CodeBase>({"a"}));
     offerDishes(1, {"duck"});
     run();
-    Settings::setItem(Settings::DB_BUILD_FLAG, "true");
+    SyncDBUtil::requestRebuild();
     tables[u"PosPluAll"_s].block = {};
     EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll error");
     EXPECT_EQ(versions(), "CodeBase@1") << "what the broken run downloaded, and nothing from before it";
