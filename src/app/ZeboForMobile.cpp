@@ -11,6 +11,7 @@
 #include "ui/component/ScanHost.h"
 #include "ui/theme/Assets.h"
 #include "ui/theme/AssetsBitmapData.h"
+#include "ui/theme/LoginPictures.h"
 #include "ui/toolkit/CommitPass.h"
 #include "ui/toolkit/Style.h"
 #include "ui/toolkit/SystemPrintJob.h"
@@ -50,7 +51,7 @@ void readConfiguration()
 ZeboForMobile::ZeboForMobile()
 {
     const std::future<void> fonts = startLoadingFonts();
-    LoginView::preparePictures();
+    LoginPictures::prepare();
     startUpdateNotice();
     setWindowTitle(u"酒店餐饮移动点菜"_s);
     setWindowIcon(Assets::applicationIcon());

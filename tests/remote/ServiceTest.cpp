@@ -241,6 +241,27 @@ TEST_F(ServiceTest, FaultsAreRouted)
     }
 }
 
+TEST_F(ServiceTest, ACallerMayTellWhatTheServerSaidAndLeaveTheRestToTheRouter)
+{
+    const std::pair<ErrorMessage, const char *> cases[] = {
+        {businessFault("s", "已结"), "failed 已结"},
+        {businessFault("s", ""), "failed s"},
+        {{"Server.X", "s", "d"}, "failed d"},
+        {{TransportFault::RequestTimeout, "s", "d"}, "alert messageId:.* - Client.Error.RequestTimeout"},
+        {{"x", "s", "SESSION_INVALID"}, "reconnect"},
+        {businessFault("s", "POS_BIZ_DATE_CHANGE"), "new date"},
+    };
+    ExceptUtil::start();
+    for (const auto &[fault, outcome] : cases) {
+        logIn();
+        PosTableFacade::getCashierData(note(u"success"_s), ExceptUtil::serverFaultsTo([this](const QString &text) {
+                                           events.append(u"failed "_s + text);
+                                       }));
+        answerFault(fault);
+        EXPECT_THAT(takeEvents().toStdString(), MatchesRegex(outcome));
+    }
+}
+
 TEST_F(ServiceTest, SessionLossBeforeAnyLoginOffersNoReconnect)
 {
     LoginFacadeService::loginAppById(make<LoginAppDto>(), "1", {}, noteFault());

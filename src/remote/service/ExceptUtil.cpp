@@ -68,8 +68,10 @@ void show(const ErrorMessage &message, const FaultEvent &event)
         report(message.faultString, detailOrString(message));
     }
     const QString suffix = u" - "_s + message.faultCode.orEmpty();
-    if (const Text text = TransportFault::textOf(message.faultCode); text.isPresent())
-        report(TransportFault::textOf(TransportFault::MessageSend), callPrefix(event) + text.orEmpty() + suffix);
+    if (ExceptUtil::isTransportFault(message)) {
+        report(TransportFault::textOf(TransportFault::MessageSend),
+               callPrefix(event) + TransportFault::textOf(message.faultCode).orEmpty() + suffix);
+    }
     report(message.faultString, detailOrString(message) + suffix);
 }
 
@@ -110,9 +112,25 @@ FaultCallback ExceptUtil::alsoShown(Callback<> tidyUp)
     };
 }
 
+FaultCallback ExceptUtil::serverFaultsTo(Callback<QString> failed)
+{
+    return [failed = std::move(failed)](const std::optional<FaultEvent> &fault) {
+        if (!fault || isAlwaysRouted(fault->message))
+            return;
+        if (isTransportFault(fault->message))
+            return show(fault->message, *fault);
+        failed(detailOrString(fault->message));
+    };
+}
+
 bool ExceptUtil::isBusinessFault(const ErrorMessage &message)
 {
     return message.extendedData[u"from"].toText() == "QX";
+}
+
+bool ExceptUtil::isTransportFault(const ErrorMessage &message)
+{
+    return TransportFault::textOf(message.faultCode).isPresent();
 }
 
 bool ExceptUtil::isAlwaysRouted(const ErrorMessage &message)

@@ -29,9 +29,15 @@ public:
     /// `tidyUp` runs first, also for a withheld call, which then offers the reconnect as for a caller without a fault
     /// callback; the fault is shown even when its owner is gone.
     static FaultCallback alsoShown(Callback<> tidyUp);
+    /// A fault callback for a caller that tells what the server said in its own words: `failed` gets the detail of
+    /// the fault, else its text, whether the server refused the call or failed at it. The router tells the faults of
+    /// the connection, whose detail is technical, and those of rules 1 and 2; a withheld call calls nothing.
+    static FaultCallback serverFaultsTo(Callback<QString> failed);
 
     /// Whether the server's own rules refused the call, as against a failure of the server or the network.
     static bool isBusinessFault(const ErrorMessage &message);
+    /// Whether the channel gave the fault itself: the call did not reach the server, or its answer did not come back.
+    static bool isTransportFault(const ErrorMessage &message);
     /// Whether the router tells the waiter itself, whatever callback the caller gave: rules 1 and 2.
     static bool isAlwaysRouted(const ErrorMessage &message);
 

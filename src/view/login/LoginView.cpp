@@ -7,7 +7,7 @@
 #include "ui/component/IconButton.h"
 #include "ui/component/TextInputs.h"
 #include "ui/component/TipView.h"
-#include "ui/theme/Assets.h"
+#include "ui/theme/LoginPictures.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Layout.h"
 #include "view/MainView.h"
@@ -18,11 +18,6 @@
 #include "view/more/LinkSettingView.h"
 #include "workflow/login/RememberedLogin.h"
 
-#include <QImageReader>
-
-#include <future>
-#include <optional>
-
 namespace zebo {
 
 namespace {
@@ -32,59 +27,6 @@ constexpr int CaptionHeight = 34;
 constexpr int ControlHeight = 68;
 constexpr int LinkHeight = 56;
 constexpr QColor WaitingColor = rgb(0x9DB5D8);
-
-bool isOpaque(const QImage &picture)
-{
-    if (!picture.hasAlphaChannel())
-        return true;
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        if (std::any_of(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
-            return false;
-    }
-    return true;
-}
-
-/// Also converts it to what the screen draws, which would otherwise take the main thread two passes over every pixel:
-/// a picture whose alpha channel hides nothing is drawn as an opaque one.
-QImage decodePicture(const QString &path)
-{
-    // To detect the format Qt loads every image plug-in, so that is left for a hotel's own file that is no PNG.
-    QImageReader png(path, "png");
-    png.setAutoDetectImageFormat(false);
-    QImage picture = png.canRead() ? png.read() : QImage(path);
-    // In place: a copy would be one more pass, over memory that is new to the process.
-    picture.convertTo(isOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    return picture;
-}
-
-/// Decodes on a thread of its own: one after the other, the pictures take a quarter of the program's start.
-std::future<QImage> startDecoding(const QString &name)
-{
-    return std::async(std::launch::async, decodePicture, Assets::getFile(name).orEmpty());
-}
-
-/// The screen's pictures, on their way.
-struct Pictures {
-    std::future<QImage> background = startDecoding(u"loginviewbg.png"_s);
-    std::future<QImage> welcome = startDecoding(u"welcome.png"_s);
-    std::future<QImage> settings = startDecoding(u"loginviewsettingicon.png"_s);
-};
-
-std::optional<Pictures> &prepared()
-{
-    static std::optional<Pictures> pictures;
-    return pictures;
-}
-
-/// A picture that is shown at its own size has twice the pixels of that size.
-QPixmap pictureOf(std::future<QImage> &decoding)
-{
-    QImage picture = decoding.get();
-    picture.setDevicePixelRatio(2);
-    return QPixmap::fromImage(std::move(picture), Qt::NoOpaqueDetection);
-}
 
 TextInputWithPrompt *field(const QString &name)
 {
@@ -137,17 +79,10 @@ LoginView::LoginView()
                          }});
 }
 
-void LoginView::preparePictures()
-{
-    if (!prepared())
-        prepared().emplace();
-}
-
 void LoginView::arrange()
 {
-    preparePictures();
-    Pictures pictures = std::move(*std::exchange(prepared(), std::nullopt));
-    auto *settings = new IconButton(u"连接设置"_s, pictureOf(pictures.settings));
+    LoginPictures pictures = LoginPictures::take();
+    auto *settings = new IconButton(u"连接设置"_s, pictures.settings());
     listen(settings, &Button::clicked, this, &LoginView::openSettings);
     settings->setFixedHeight(LinkHeight);
     m_remember->setFixedHeight(LinkHeight);
@@ -156,7 +91,7 @@ void LoginView::arrange()
 
     const VBox column{
         stretch(2),
-        new Image(pictureOf(pictures.welcome)),
+        new Image(pictures.welcome()),
         stretch(),
         captioned(m_hotelCode),
         captioned(m_userCode),
@@ -170,7 +105,7 @@ void LoginView::arrange()
     };
     Control *panel = column.toPanel();
     panel->setMaximumWidth(ColumnWidth);
-    auto *background = new Image(pictureOf(pictures.background), Image::Scale::Stretch);
+    auto *background = new Image(pictures.background(), Image::Scale::Stretch);
     HBox{margins(20, 12, 20, 0), stretch(), grow(panel, ColumnWidth), stretch()}.attachTo(background);
     VBox{grow(background)}.attachTo(this);
 }

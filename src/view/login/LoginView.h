@@ -13,11 +13,8 @@ class TextInputWithPrompt;
 /// whichever screen the waiter then is, the notice of a changed business date.
 class LoginView : public Control {
 public:
+    /// Takes the pictures that `LoginPictures::prepare` started, if any.
     LoginView();
-
-    /// Starts decoding the screen's pictures, so that they are ready when it is built; the screen does so itself
-    /// otherwise.
-    static void preparePictures();
 
 private:
     void arrange();

@@ -1,9 +1,10 @@
 #include "view/more/LinkSettingView.h"
 
+#include "platform/WebAddress.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/SettingsLookup.h"
 #include "ui/component/Alert.h"
-#include "workflow/config/ServerUrlUtil.h"
+#include "workflow/config/ContextProbe.h"
 
 namespace zebo {
 
@@ -44,15 +45,12 @@ void LinkSettingView::save()
 
 void LinkSettingView::testSpeed()
 {
-    const QString address = m_address->text();
-    const auto measured = [this, address](int speed) {
-        if (speed > 0)
-            showSpeed(speed);
-        else
-            ServerUrlUtil::testConnetion2(address, {m_test, showSpeed});
-    };
+    // An empty page of "pos" tells no speed, so "varnel" is measured instead.
+    const ContextProbe::Asking pos{.counts = [](const ContextProbe::Answer &answer) { return answer.speed() > 0; }};
     m_test.renew();
-    ServerUrlUtil::testConnetion(address, {m_test, measured});
+    ContextProbe::ask([address = m_address->text()] { return WebAddress::withClosingSlash(address); }, pos,
+                      {m_test, [](const ContextProbe::Answer &answer) { showSpeed(answer.speed()); }},
+                      {m_test, [] { showSpeed(0); }});
 }
 
 } // namespace zebo

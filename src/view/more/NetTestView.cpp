@@ -1,8 +1,7 @@
 #include "view/more/NetTestView.h"
 
-#include "platform/HttpClient.h"
 #include "store/SettingsLookup.h"
-#include "workflow/login/LoginTestServlet.h"
+#include "workflow/config/ContextProbe.h"
 
 namespace zebo {
 
@@ -25,13 +24,8 @@ void NetTestView::initData()
 void NetTestView::test()
 {
     m_test.renew();
-    ask(u"pos"_s, [this] { ask(u"varnel"_s, [this] { m_status->setText("不通畅"); }); });
-}
-
-void NetTestView::ask(const QString &context, const Callback<> &failed)
-{
-    HttpClient::get(LoginTestServlet::testPage(m_address->text() + u'/' + context),
-                    {m_test, [this] { m_status->setText("通畅"); }}, {m_test, failed});
+    ContextProbe::ask([this] { return m_address->text() + u'/'; }, {}, {m_test, [this] { m_status->setText("通畅"); }},
+                      {m_test, [this] { m_status->setText("不通畅"); }});
 }
 
 } // namespace zebo

@@ -15,7 +15,6 @@ public:
 
 private:
     void test();
-    void ask(const QString &context, const Callback<> &failed);
 
     AddressRow *const m_address = new AddressRow;
     ItemTextInput *const m_status = new ItemTextInput(u"状态"_s, Qt::AlignCenter);

@@ -6,8 +6,8 @@
 #include "record/Wire.h"
 #include "remote/service/RemoteConn.h"
 #include "store/db/SQLConnection.h"
+#include "workflow/config/ContextProbe.h"
 #include "workflow/config/LoadConfig.h"
-#include "workflow/login/LoginTestServlet.h"
 
 #include <array>
 
@@ -21,25 +21,15 @@ constexpr milliseconds TellingTime = 1000ms;
 
 HttpRequest testPageAt(const QString &url, const QString &context)
 {
-    return LoginTestServlet::testPage(WebAddress::withClosingSlash(url) + context);
+    return ContextProbe::testPage(WebAddress::withClosingSlash(url) + context);
 }
 
 /// `arrived` gets the speed in KB/s, rounded up, and the time taken.
 void fetchTimed(const HttpRequest &request, const Callback<int, milliseconds> &arrived,
                 const Callback<HttpFailure> &failed)
 {
-    const auto answered = [arrived, start = Clock::elapsed()](const HttpReply &reply) {
-        const milliseconds time = std::max(Clock::elapsed() - start, 1ms);
-        const qint64 divisor = 1024 * time.count();
-        arrived(int((reply.text().size() * 1000 + divisor - 1) / divisor), time);
-    };
-    HttpClient::get(request, answered, failed);
-}
-
-void testSpeed(const HttpRequest &request, const Callback<int> &callback)
-{
-    fetchTimed(
-        request, [callback](int speed, milliseconds) { callback(speed); }, [callback] { callback(0); });
+    const auto answered = [arrived](const ContextProbe::Answer &answer) { arrived(answer.speed(), answer.time); };
+    ContextProbe::fetch(ContextProbe::Method::Get, request, answered, failed);
 }
 
 SQLConnection &addressFile()
@@ -64,12 +54,9 @@ struct ServerUrlUtil::Measuring {
 
 void ServerUrlUtil::testConnetion(const QString &url, const Callback<int> &callback)
 {
-    testSpeed(testPageAt(url, u"pos"_s), callback);
-}
-
-void ServerUrlUtil::testConnetion2(const QString &url, const Callback<int> &callback)
-{
-    testSpeed(testPageAt(url, u"varnel"_s), callback);
+    fetchTimed(
+        testPageAt(url, u"pos"_s), [callback](int speed, milliseconds) { callback(speed); },
+        [callback] { callback(0); });
 }
 
 std::optional<ServerUrlUtil::UrlItem> ServerUrlUtil::getSelectedUrl() const

@@ -21,9 +21,8 @@ public:
     };
     using UrlItems = QList<UrlItem>;
 
-    /// Fetch the test page of the "pos" and of the "varnel" context, and answer the speed in KB/s; 0 for a failure.
+    /// Fetches the test page of the "pos" context, and answers the speed in KB/s; 0 for a failure.
     static void testConnetion(const QString &url, const Callback<int> &callback);
-    static void testConnetion2(const QString &url, const Callback<int> &callback);
 
     /// Works on the rows of that code.
     explicit ServerUrlUtil(QString code = {})

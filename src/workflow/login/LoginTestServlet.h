@@ -4,9 +4,8 @@
 
 namespace zebo {
 
-struct HttpRequest;
-
-/// The context probe: asks which of the server's two web applications answers, "pos" first and then "varnel".
+/// The login's context probe: asks which of the server's two web applications answers at the stored address, "pos" by
+/// a form and then "varnel", and makes it `LoadConfig::korbContext`. "pos" answers with status 200 alone.
 class LoginTestServlet {
 public:
     /// Runs once the answering context is `LoadConfig::korbContext`.
@@ -19,14 +18,10 @@ public:
 
     /// The stored server address, ending with "/".
     static QString serverAddress();
-    /// The request for the test page of a context, given as the server address followed by the context's name.
-    static HttpRequest testPage(const QString &contextUrl);
 
 private:
-    void tryVarnel();
     void choose(const QString &context);
 
-    QString m_tmpUrl;
     Lifetime m_lifetime;
 };
 

@@ -1,6 +1,5 @@
 #include "workflow/ordering/LineOperations.h"
 
-#include "platform/RemotingChannel.h"
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "remote/facade/PosPluFacade.h"
@@ -14,19 +13,6 @@ namespace {
 bool awaitsPrice(const OrderLine &line)
 {
     return !line.isOpenItem() && line.price().isPresent() && Decimal::fromText(line.price()) == 0;
-}
-
-/// The detail of a lost reply is technical. The router's text says what matters: the dish may have been returned.
-FaultCallback withDetail(const Callback<QString> &failed)
-{
-    return [failed](const std::optional<FaultEvent> &fault) {
-        if (!fault || ExceptUtil::isAlwaysRouted(fault->message))
-            return;
-        if (TransportFault::textOf(fault->message.faultCode).isPresent())
-            return ExceptUtil::alsoShown({})(fault);
-        const QString &detail = fault->message.faultDetail.orEmpty();
-        failed(detail.isEmpty() ? fault->message.faultString.orEmpty() : detail);
-    };
 }
 
 } // namespace
@@ -97,8 +83,9 @@ void VarnelReturn::send(const Outcome &outcome) const
             else if (heads.first()->sta() != "I")
                 outcome.billNotOpen(u"主单状态不是未结状态，不允许退菜!"_s);
             else
+                // Of a lost reply, the router's words say what matters: the dish may have been returned.
                 PosPluFacade::updateCanclePluSimphony(heads.first(), tableNo, negative, outcome.returned,
-                                                      withDetail(outcome.failed));
+                                                      ExceptUtil::serverFaultsTo(outcome.failed));
         });
 }
 

@@ -12,12 +12,19 @@ namespace zebo {
 
 namespace {
 
+QList<LocalMenu::Held> &heldLines()
+{
+    static QList<LocalMenu::Held> held;
+    return held;
+}
+
 Ref<LocalPluDto> recordOf(const LocalMenu::Place &place, const Text &accnt)
 {
-    const auto found =
-        std::find_if(LocalMenu::list.crbegin(), LocalMenu::list.crend(),
-                     [&](const LocalMenu::Held &held) { return held.place == place && held.record->accnt() == accnt; });
-    return found == LocalMenu::list.crend() ? nullptr : found->record;
+    const QList<LocalMenu::Held> &held = heldLines();
+    const auto found = std::find_if(held.crbegin(), held.crend(), [&](const LocalMenu::Held &entry) {
+        return entry.place == place && entry.record->accnt() == accnt;
+    });
+    return found == held.crend() ? nullptr : found->record;
 }
 
 void letGo(const LocalMenu::Place &place, const Text &accnt)
@@ -33,6 +40,11 @@ LocalMenu::Place LocalMenu::Place::current()
     // The endpoint that the login went to: it names the context too, so that the training server's lines stay apart
     // from the live one's. The stored setting may have changed since, and reaches no call before the next login.
     return {RemoteConn::endpoint, UserManager::getHotelGroupId(), UserManager::getHotelId()};
+}
+
+const QList<LocalMenu::Held> &LocalMenu::entries()
+{
+    return heldLines();
 }
 
 bool LocalMenu::isTemporary(const Text &accnt)
@@ -53,7 +65,7 @@ void LocalMenu::hold(const Text &accnt, const List<PosOrder> &lines)
     if (!record) {
         record = make<LocalPluDto>();
         record->set_accnt(accnt);
-        list.append({place, record});
+        heldLines().append({place, record});
     }
     record->set_list(orEmpty(record->list()) + lines);
 }

@@ -39,8 +39,9 @@ public:
         Ref<LocalPluDto> record;
     };
 
-    /// One entry for each place and bill number that has held lines.
-    static inline QList<Held> list;
+    /// One entry for each place and bill number that has held lines, in the order in which they first did. Only the
+    /// functions below change them.
+    static const QList<Held> &entries();
 
     /// Whether a bill number, absent included, stands for a temporary table.
     static bool isTemporary(const Text &accnt);

@@ -48,8 +48,9 @@ public:
     /// What the guests will pay for them, with two decimals; "0" before the first pick.
     QString amountText() const;
 
-    /// Saves the lines as pending lines of the bill, or holds them on the device for a temporary table, and then calls
-    /// back. A failure is shown and leaves the batch as it is. For a real bill, an empty batch does nothing at all.
+    /// Saves the lines as pending lines of the bill, or for a temporary table has `LocalMenu` hold them on the device,
+    /// and then calls back. A failure is shown and leaves the batch as it is. For a real bill, an empty batch does
+    /// nothing at all.
     void handOver(const Text &tableNo, const Callback<> &done) const;
 
 private:
