@@ -1,5 +1,6 @@
 #include "view/canweitu/KaitaiView.h"
 
+#include "base/AlertTitles.h"
 #include "base/StringUtils.h"
 #include "record/entity/PosMaster.h"
 #include "session/UserManager.h"
@@ -18,7 +19,7 @@ namespace zebo {
 namespace {
 
 constexpr int ActionGap = 20;
-const QString NoticeTitle = u"提示信息:"_s;
+const QString NoticeTitle = AlertTitle::Notice;
 const HeadForm BlankForm{.guests = u"1"_s};
 
 } // namespace
@@ -70,11 +71,11 @@ void KaitaiView::savePosMaster(const Ref<PosMaster> &head)
     // The bill may be a colleague's, so nothing of this form is written into it.
     const auto openAlready = [showBill](const Text &accnt) {
         showBill(accnt);
-        AlertForWarn::show(OpenAlreadyWarning, u"提示"_s);
+        AlertForWarn::show(OpenAlreadyWarning, AlertTitle::Hint);
     };
     openTable(head, UserManager::getWorkStationId(),
               {.opened = {m_visit, opened},
-               .refused = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
+               .refused = [](const Text &message) { AlertForWarn::show(message, AlertTitle::Hint); },
                .openAlready = {m_visit, openAlready}});
 }
 

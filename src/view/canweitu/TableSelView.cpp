@@ -1,5 +1,6 @@
 #include "view/canweitu/TableSelView.h"
 
+#include "base/AlertTitles.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
 #include "view/Rights.h"
@@ -53,7 +54,7 @@ void TableSelView::openAndMoveTo(const TableRow &table)
     });
     openTable(newBillHead(table.pcCode(), table.tableNo()), UserManager::getAppId(),
               {.opened = opened,
-               .refused = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
+               .refused = [](const Text &message) { AlertForWarn::show(message, AlertTitle::Hint); },
                .openAlready = openAlready});
 }
 

@@ -1,5 +1,6 @@
 #include "view/dingdan/SimphonyDingDanView.h"
 
+#include "base/AlertTitles.h"
 #include "base/DateFormat.h"
 #include "base/StringUtils.h"
 #include "record/dto/PosMasterDto.h"
@@ -42,7 +43,7 @@ void SimphonyMasterInfoRenderer(Cell &cell, const Ref<PosMasterDto> &bill)
 
 void warn(const Text &warning)
 {
-    AlertForWarn::show(warning, "提示信息");
+    AlertForWarn::show(warning, AlertTitle::NoticeWithoutColon);
 }
 
 } // namespace
