@@ -47,6 +47,7 @@ void raiseOnBus(const QString &type, const Text &faultString, const Text &faultD
 [[noreturn]] void report(const Text &faultString, const QString &detail)
 {
     raiseOnBus(EventTypes::CLIENT_ERROR_MSG, faultString, detail);
+    emit ExceptUtil::notifier().clientErrorMsg(AlertTitle::Hint, faultString.orEmpty(), detail);
     throw Error(detail);
 }
 
@@ -76,6 +77,12 @@ void show(const ErrorMessage &message, const FaultEvent &event)
 }
 
 } // namespace
+
+FaultNotifier &ExceptUtil::notifier()
+{
+    static FaultNotifier instance;
+    return instance;
+}
 
 void ExceptUtil::start()
 {
