@@ -8,7 +8,6 @@
 #include "session/AppUtil.h"
 #include "ui/component/Alert.h"
 #include "ui/component/LoadingView.h"
-#include "ui/component/ScanHost.h"
 #include "ui/theme/Assets.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/theme/LoginPictures.h"
@@ -114,11 +113,6 @@ void ZeboForMobile::invoke(const QStringList &arguments)
         return;
     m_waitingLink = link;
     followLink();
-}
-
-void ZeboForMobile::scanQRCode(Callback<QString> okHandler, Callback<> cancelHandler)
-{
-    ScanHost::scanQRCode(std::move(okHandler), std::move(cancelHandler));
 }
 
 void ZeboForMobile::followLink()

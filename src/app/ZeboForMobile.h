@@ -22,9 +22,6 @@ public:
     /// The link waits while a pop-up is open, so that no question, scan or call about one bill ends over another.
     void invoke(const QStringList &arguments);
 
-    /// Covers the application with the camera's scan overlay. Screens reach the same through `ScanHost`.
-    static void scanQRCode(Callback<QString> okHandler, Callback<> cancelHandler = {});
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "view/MainView.h"
 
+#include "base/AlertTitles.h"
 #include "base/Console.h"
 #include "base/EventLocator.h"
 #include "base/EventTypes.h"
@@ -38,10 +39,11 @@ void MainView::offerReconnect()
     };
     const auto confirmed = [this, failed] {
         --m_openOffers;
-        reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, u"提示"_s); }, {this, failed});
+        reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, AlertTitle::Hint); }, {this, failed});
     };
     ++m_openOffers;
-    AlertForWarn::show(u"Session失效，请重新发起连接"_s, u"提示"_s, AlertWithIcon::OK, nullptr, {this, confirmed});
+    AlertForWarn::show(u"Session失效，请重新发起连接"_s, AlertTitle::Hint, AlertWithIcon::OK, nullptr,
+                       {this, confirmed});
 }
 
 void MainView::offerReconnectAgain()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "base/AlertTitles.h"
 #include "ui/component/Alert.h"
 
 namespace zebo {
 
 /// Shows the warning with which a rule refuses an action, if there is one, and says whether there was.
-[[nodiscard]] inline bool refuses(const Text &warning, const Text &title = u"提示"_s)
+[[nodiscard]] inline bool refuses(const Text &warning, const Text &title = AlertTitle::Hint)
 {
     if (warning.isPresent())
         AlertForWarn::show(warning, title);

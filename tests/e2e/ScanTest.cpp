@@ -1,7 +1,7 @@
-#include "app/ZeboForMobile.h"
 #include "platform/Camera.h"
 #include "platform/Extension.h"
 #include "platform/Folders.h"
+#include "ui/component/ScanHost.h"
 #include "ui/component/ScanView.h"
 #include "waiter/CodePicture.h"
 #include "waiter/Scenario.h"
@@ -29,8 +29,8 @@ TEST(Scan, EachRequestGetsOneAnswerAndNeverThePreviousGuestsCode)
     Waiter waiter;
     QStringList heard;
     const auto scan = [&](const QString &who) {
-        ZeboForMobile::scanQRCode([&heard, who](const QString &code) { heard << who + " " + code; },
-                                  [&heard, who] { heard << who + " cancelled"; });
+        ScanHost::scanQRCode([&heard, who](const QString &code) { heard << who + " " + code; },
+                             [&heard, who] { heard << who + " cancelled"; });
     };
 
     holdUpCode("A1");
@@ -80,7 +80,7 @@ TEST(Scan, WithoutTheDecoderTheOverlaySaysSo)
     ASSERT_TRUE(QFile::remove(Folders::installation() + "/extensions"));
     holdUpCode("A1");
 
-    ZeboForMobile::scanQRCode({});
+    ScanHost::scanQRCode({});
     waiter.wait();
     EXPECT_EQ(waiter.answer("关闭"), "未发现扫描ane文件 关闭");
     EXPECT_EQ(waiter.popUp(), "");

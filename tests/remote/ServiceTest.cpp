@@ -262,6 +262,40 @@ TEST_F(ServiceTest, ACallerMayTellWhatTheServerSaidAndLeaveTheRestToTheRouter)
     }
 }
 
+TEST_F(ServiceTest, FaultToBeShownIsSignalledWithTheTextsThatTheBusCarries)
+{
+    const auto texts = [](const QString &title, const QString &faultString, const QString &faultDetail) {
+        return QStringList{title, faultString, faultDetail}.join(u'|');
+    };
+    EventLocator::getInstance().registerListener(EventTypes::CLIENT_ERROR_MSG, [&](const CommonEvent &event) {
+        const QVariantMap &carried = event.relatedObject;
+        events.append(u"bus "_s
+                      + texts(carried[u"title"_s].toString(), carried[u"faultString"_s].toString(),
+                              carried[u"faultDetail"_s].toString()));
+    });
+    QObject::connect(&ExceptUtil::notifier(), &FaultNotifier::clientErrorMsg,
+                     [&](auto... carried) { events.append(u"signal "_s + texts(carried...)); });
+    struct Case {
+        ErrorMessage fault;
+        FaultCallback callback;
+        const char *outcome;
+    };
+    const Case cases[] = {
+        {{"Server.X", "s", "d"}, {}, "bus 提示|s|d - Server.X, signal 提示|s|d - Server.X, alert d - Server.X"},
+        {businessFault("s", "已结"), ExceptUtil::alsoShown(note(u"tidy"_s)),
+         "tidy, bus 提示|s|已结, signal 提示|s|已结, alert 已结"},
+        {{"Server.X", "s", "d"}, noteFault(), "fault"},
+        {businessFault("s", "d", "1"), {}, ""},
+        {{"x", "s", "SESSION_INVALID"}, {}, "reconnect"},
+    };
+    for (const Case &test : cases) {
+        logIn();
+        PosTableFacade::getCashierData({}, test.callback);
+        answerFault(test.fault);
+        EXPECT_EQ(takeEvents(), test.outcome);
+    }
+}
+
 TEST_F(ServiceTest, SessionLossBeforeAnyLoginOffersNoReconnect)
 {
     LoginFacadeService::loginAppById(make<LoginAppDto>(), "1", {}, noteFault());

@@ -1,5 +1,6 @@
 #include "remote/service/ExceptUtil.h"
 
+#include "base/AlertTitles.h"
 #include "base/Console.h"
 #include "base/EventLocator.h"
 #include "base/EventTypes.h"
@@ -37,14 +38,16 @@ void sessionInvalid()
 
 void raiseOnBus(const QString &type, const Text &faultString, const Text &faultDetail)
 {
-    const QVariantMap texts{
-        {u"title"_s, u"提示"_s}, {u"faultString"_s, faultString.orEmpty()}, {u"faultDetail"_s, faultDetail.orEmpty()}};
+    const QVariantMap texts{{u"title"_s, AlertTitle::Hint},
+                            {u"faultString"_s, faultString.orEmpty()},
+                            {u"faultDetail"_s, faultDetail.orEmpty()}};
     EventLocator::getInstance().dispatchEvent({type, texts});
 }
 
 [[noreturn]] void report(const Text &faultString, const QString &detail)
 {
     raiseOnBus(EventTypes::CLIENT_ERROR_MSG, faultString, detail);
+    emit ExceptUtil::notifier().clientErrorMsg(AlertTitle::Hint, faultString.orEmpty(), detail);
     throw Error(detail);
 }
 
@@ -77,6 +80,12 @@ void show(const ErrorMessage &message, const FaultEvent &event)
 
 } // namespace
 
+FaultNotifier &ExceptUtil::notifier()
+{
+    static FaultNotifier instance;
+    return instance;
+}
+
 void ExceptUtil::start()
 {
     if (!Service::dispatcher.hasEventListener(ServiceErrorEvent::SERVICE_ERROR))
@@ -94,7 +103,7 @@ void ExceptUtil::errorMessageHandler(const ServiceErrorEvent &event, const Error
     if (isSessionLoss(message)) {
         sessionInvalid();
     } else if (isBizDateChange(message)) {
-        dispatcher.dispatchEvent({ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, u"信息提醒"_s, event, message,
+        dispatcher.dispatchEvent({ShowErrorMegWndEvent::SHOW_MSG_BIZ_WND, AlertTitle::Reminder, event, message,
                                   message.faultString, message.faultDetail});
     } else if (showAlert) {
         show(message, faultEvent);

@@ -4,20 +4,39 @@
 #include "remote/service/Operation.h"
 #include "remote/service/ShowErrorMegWndEvent.h"
 
+#include <QObject>
+
 namespace zebo {
+
+/// The signals of the fault router, raised beside its events on `EventLocator`. A screen listens here, so that the one
+/// listener that the bus allows each name stays free.
+class FaultNotifier : public QObject {
+    Q_OBJECT
+
+signals:
+    /// A fault is about to end in the error alert: raised right after "CLIENT_ERROR_MSG", with the same texts.
+    void clientErrorMsg(const QString &title, const QString &faultString, const QString &faultDetail);
+
+private:
+    friend class ExceptUtil;
+    FaultNotifier() = default;
+};
 
 /// The fault router: decides what the waiter learns of a failed remote call. The first rule that matches decides.
 ///
 /// 1. The session is lost: the session gate closes and "CLIENT_SESSION_INVALID" asks for the reconnect.
 /// 2. The business date has changed: "show_msg_biz_wnd" is raised on `dispatcher`.
 /// 3. The caller gave a fault callback, or the server marked the fault as silent: nothing is shown.
-/// 4. An `Error` is thrown, which leaves the remote layer and ends in the error alert.
+/// 4. "CLIENT_ERROR_MSG" is raised, and `notifier()` signals it; then an `Error` is thrown, which leaves the remote
+///    layer and ends in the error alert.
 class ExceptUtil {
 public:
     ExceptUtil() = delete;
 
     static inline const QString DUPLICATE_SESSION_DETECTED = u"Server.Processing.DuplicateSessionDetected"_s;
     static inline EventDispatcher<ShowErrorMegWndEvent> dispatcher;
+    /// The router's signals, for the whole run.
+    static FaultNotifier &notifier();
 
     /// Attaches the router to `Service::dispatcher`, once however often it is called.
     static void start();

@@ -1,5 +1,6 @@
 #include "ui/component/Alert.h"
 
+#include "base/AlertTitles.h"
 #include "ui/theme/AssetsBitmapData.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Label.h"
@@ -202,7 +203,7 @@ AlertForOk::AlertForOk()
 
 void askYesNo(const QString &question, const Callback<> &onYes, const Callback<> &onNo)
 {
-    auto *box = AlertForWarn::show(question, u"提示"_s, AlertWithIcon::OK | AlertWithIcon::CANCEL, nullptr,
+    auto *box = AlertForWarn::show(question, AlertTitle::Hint, AlertWithIcon::OK | AlertWithIcon::CANCEL, nullptr,
                                    [onYes, onNo](int detail) { (detail == AlertWithIcon::OK ? onYes : onNo)(); });
     box->setOkLabel(u"是"_s);
     box->setCancelLabel(u"否"_s);

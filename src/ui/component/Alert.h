@@ -100,7 +100,7 @@ public:
     AlertForOk();
 };
 
-/// Asks under the title "提示" with the buttons "是" and "否".
+/// Asks under the title `AlertTitle::Hint` with the buttons "是" and "否".
 void askYesNo(const QString &question, const Callback<> &onYes, const Callback<> &onNo = {});
 /// Asks with the buttons "确定" and "取消".
 void askOkCancel(const QString &question, const QString &title, const Callback<> &onOk);

@@ -1,5 +1,6 @@
 #include "view/canweitu/AuthCheckUnifiedUtil.h"
 
+#include "base/AlertTitles.h"
 #include "store/UserPosAuthUtil.h"
 #include "ui/component/Alert.h"
 #include "view/MainView.h"
@@ -18,7 +19,7 @@ void AuthCheckUnifiedUtil::checkUserPosAuthByCode2(const QString &code, const QW
     if (msg == UserPosAuthUtil::Granted)
         return authCheckCallBack(msg);
     if (!Approval::isPossible(posAuth)) {
-        AlertForWarn::show(msg, u"提示"_s);
+        AlertForWarn::show(msg, AlertTitle::Hint);
         return;
     }
 

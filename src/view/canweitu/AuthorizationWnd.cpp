@@ -1,5 +1,6 @@
 #include "view/canweitu/AuthorizationWnd.h"
 
+#include "base/AlertTitles.h"
 #include "ui/component/Alert.h"
 #include "ui/component/FormRows.h"
 #include "workflow/ordering/Approval.h"
@@ -28,7 +29,7 @@ void AuthorizationWnd::doButton_clickHandler()
         return;
     const Approval approval{authCode, m_account->text(), m_password->text()};
     approval.request({m_request, [this] { takeApproval(); }},
-                     {m_request, [](const Text &message) { AlertForWarn::show(message, u"提示"_s); }});
+                     {m_request, [](const Text &message) { AlertForWarn::show(message, AlertTitle::Hint); }});
 }
 
 void AuthorizationWnd::backButton_clickHandler()

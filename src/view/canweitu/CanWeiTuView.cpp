@@ -1,5 +1,6 @@
 #include "view/canweitu/CanWeiTuView.h"
 
+#include "base/AlertTitles.h"
 #include "base/Clock.h"
 #include "remote/facade/PosTableFacade.h"
 #include "session/AppUtil.h"
@@ -149,7 +150,7 @@ void CanWeiTuView::open(const TableRow &table)
             if (reservation)
                 DingdanInfoView::open(reservation);
             else
-                AlertForWarn::show("没有找到该桌的预订信息", u"提示信息:"_s);
+                AlertForWarn::show("没有找到该桌的预订信息", AlertTitle::Notice);
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "view/canweitu/CheckoutScreen.h"
 
+#include "base/AlertTitles.h"
 #include "ui/component/Alert.h"
 #include "view/canweitu/CheckoutSummaryPanel.h"
 #include "view/canweitu/Navigation.h"
@@ -29,7 +30,7 @@ void CheckoutScreen::beginCheckout()
 
 void CheckoutScreen::warn(const Text &warning, const Callback<> &afterwards)
 {
-    AlertForWarn::show(warning, "提示信息:", AlertWithIcon::OK, nullptr, afterwards);
+    AlertForWarn::show(warning, AlertTitle::Notice, AlertWithIcon::OK, nullptr, afterwards);
 }
 
 } // namespace zebo

@@ -1,5 +1,6 @@
 #include "view/canweitu/KaitaiView.h"
 
+#include "base/AlertTitles.h"
 #include "record/entity/PosMaster.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
@@ -17,7 +18,7 @@ namespace zebo {
 namespace {
 
 constexpr int ActionGap = 20;
-const QString NoticeTitle = u"提示信息:"_s;
+const QString NoticeTitle = AlertTitle::Notice;
 const HeadForm BlankForm{.guests = u"1"_s};
 
 } // namespace
@@ -65,7 +66,7 @@ void KaitaiView::savePosMaster(const Ref<PosMaster> &head)
                            .statisticsCode = m_statisticsCode->text(),
                            .visit = m_visit,
                            .goOn = {m_visit, showBill},
-                           .tell = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); }});
+                           .tell = [](const Text &message) { AlertForWarn::show(message, AlertTitle::Hint); }});
 }
 
 template <class Chooser, class Signal>

@@ -13,7 +13,6 @@ public:
 
     Text scanData;    ///< The decoded payment code, a secret.
     Text scanChannel; ///< One of the two scan codes of `PayCode`.
-    Text payCode;     ///< For the opener's own use.
 
     void initData();
 

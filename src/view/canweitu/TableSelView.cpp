@@ -1,5 +1,6 @@
 #include "view/canweitu/TableSelView.h"
 
+#include "base/AlertTitles.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
 #include "view/Rights.h"
@@ -53,7 +54,7 @@ void TableSelView::openAndMoveTo(const TableRow &table)
                      .visit = m_visit,
                      .mark = {m_visit, mark},
                      .goOn = {this, [this](const BillContext &bill) { showOrder(bill); }},
-                     .tell = [](const Text &message) { AlertForWarn::show(message, u"提示"_s); },
+                     .tell = [](const Text &message) { AlertForWarn::show(message, AlertTitle::Hint); },
                      .ask = [](const QString &question, const Callback<> &onYes) { askYesNo(question, onYes); }});
 }
 

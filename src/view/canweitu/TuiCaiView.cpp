@@ -1,5 +1,6 @@
 #include "view/canweitu/TuiCaiView.h"
 
+#include "base/AlertTitles.h"
 #include "base/Clock.h"
 #include "record/entity/CodeBase.h"
 #include "record/entity/PosMaster.h"
@@ -69,7 +70,7 @@ void TuiCaiView::returnInStandard(const CodeBase &reason)
 void TuiCaiView::returnInVarnel(const CodeBase &reason)
 {
     const VarnelReturn dish{bill(), selItem.detail(), m_quantity->text(), reason.descript()};
-    if (refuses(dish.refusal(), u"提示信息:"_s))
+    if (refuses(dish.refusal(), AlertTitle::Notice))
         return;
     const auto billNotOpen = [this](const QString &message) {
         loadReasons();
@@ -77,7 +78,7 @@ void TuiCaiView::returnInVarnel(const CodeBase &reason)
     };
     dish.send({.returned = [] { backToMyOrder(); },
                .billNotOpen = {this, billNotOpen},
-               .failed = [](const QString &message) { AlertForWarn::show(message, u"提示"_s); }});
+               .failed = [](const QString &message) { AlertForWarn::show(message, AlertTitle::Hint); }});
 }
 
 } // namespace zebo

@@ -1,8 +1,7 @@
 #include "view/canweitu/WodeDianCaiView.h"
 
-#include "base/EventLocator.h"
-#include "base/EventTypes.h"
 #include "record/dto/PosMasterDto.h"
+#include "remote/service/ExceptUtil.h"
 #include "session/AppUtil.h"
 #include "ui/component/Alert.h"
 #include "ui/renderer/BarButtons.h"
@@ -38,8 +37,7 @@ WodeDianCaiView::WodeDianCaiView()
             (this->*action)();
     });
     AppUtil::onNewLogin({this, [this] { layOutBar(); }});
-    EventLocator::getInstance().registerListener(EventTypes::CLIENT_ERROR_MSG,
-                                                 {this, [this] { m_isInDoubt = isHidden(); }});
+    listen(&ExceptUtil::notifier(), &FaultNotifier::clientErrorMsg, this, [this] { m_isInDoubt = isHidden(); });
     layOutBar();
 }
 

@@ -1,5 +1,6 @@
 #include "view/dingdan/DingdanInfoView.h"
 
+#include "base/AlertTitles.h"
 #include "base/DateFormat.h"
 #include "base/StringUtils.h"
 #include "record/entity/PosRes.h"
@@ -54,7 +55,7 @@ void DingdanInfoView::initData()
 
 void DingdanInfoView::askToRegister()
 {
-    askOkCancel(u"是否确定进行预订转登记?"_s, u"提示"_s, {this, [this] { registerReservation(); }});
+    askOkCancel(u"是否确定进行预订转登记?"_s, AlertTitle::Hint, {this, [this] { registerReservation(); }});
 }
 
 void DingdanInfoView::registerReservation()
@@ -62,7 +63,7 @@ void DingdanInfoView::registerReservation()
     if (!requireRight(RightCode::ResOpen, {}) || StringUtils::isEmpty(posRes->accnt()))
         return;
     if (Reservation::isRegistered(*posRes)) {
-        AlertForWarn::show("该订单已经登记!", "提示");
+        AlertForWarn::show("该订单已经登记!", AlertTitle::Hint);
         return;
     }
     if (refuses(Reservation::refusal(*posRes), {}))

@@ -1,5 +1,6 @@
 #include "view/dingdan/SimphonyCheckOutRevoke.h"
 
+#include "base/AlertTitles.h"
 #include "record/entity/PosAccount.h"
 #include "ui/component/Alert.h"
 #include "ui/component/TextInputs.h"
@@ -13,7 +14,7 @@ namespace zebo {
 namespace {
 
 constexpr int NoteFontSize = 20;
-constexpr auto WarningTitle = "提示信息";
+const QString WarningTitle = AlertTitle::NoticeWithoutColon;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "view/dingdan/SimphonyDingDanView.h"
 
+#include "base/AlertTitles.h"
 #include "base/DateFormat.h"
 #include "base/StringUtils.h"
 #include "record/dto/PosMasterDto.h"
@@ -10,8 +11,6 @@
 #include "ui/renderer/ChoiceRows.h"
 #include "ui/renderer/TitledValue.h"
 #include "ui/toolkit/Stage.h"
-#include "view/DayListRows.h"
-#include "view/dingdan/DingdanInfoView.h"
 #include "view/dingdan/SimphonyCheckOutRevoke.h"
 #include "workflow/checkout/Refund.h"
 
@@ -42,7 +41,7 @@ void SimphonyMasterInfoRenderer(Cell &cell, const Ref<PosMasterDto> &bill)
 
 void warn(const Text &warning)
 {
-    AlertForWarn::show(warning, "提示信息");
+    AlertForWarn::show(warning, AlertTitle::NoticeWithoutColon);
 }
 
 } // namespace
@@ -51,11 +50,9 @@ SimphonyDingDanView::SimphonyDingDanView()
     : CusPanel(u"订单"_s, NoButtons)
     , m_search(new TextInputWithSearchButton(u"请输入桌号查询"_s))
     , m_bills(new TouchList<Ref<PosMasterDto>>(SimphonyMasterInfoRenderer, {.rowHeight = BillRowHeight}))
-    , m_reservations(new TouchList<ReservationRow>(ItemRendererResWithNavigatorIcon()))
 {
     addRawChild(m_search);
-    setContent(VBox{m_bills, m_reservations});
-    m_reservations->hide();
+    setContent(VBox{m_bills});
     listen(m_search, &TextInputWithSearchButton::searchButtonClick, this, &SimphonyDingDanView::search);
     m_bills->onTap(this, [this](const Ref<PosMasterDto> &bill) { openRefund(*bill); });
     AppUtil::onNewLogin({this, [this] {
@@ -64,29 +61,9 @@ SimphonyDingDanView::SimphonyDingDanView()
                          }});
 }
 
-void SimphonyDingDanView::getTheData(const QString &sql)
-{
-    m_lastSearch.renew();
-    loadReservations(sql, {m_lastSearch, [this](const QList<ReservationRow> &rows) { getResLstResult(rows); }});
-}
-
-void SimphonyDingDanView::getResLstResult(const QList<ReservationRow> &reservations)
-{
-    m_reservations->setItems(reservations);
-    m_bills->hide();
-    m_reservations->show();
-}
-
-void SimphonyDingDanView::getDetailResult(const Ref<PosRes> &reservation)
-{
-    DingdanInfoView::open(reservation, {this, [this] { getTheData(filterSql); }});
-}
-
 void SimphonyDingDanView::showBills(const List<PosMasterDto> &bills)
 {
     m_bills->setItems(bills);
-    m_reservations->hide();
-    m_bills->show();
 }
 
 void SimphonyDingDanView::search()

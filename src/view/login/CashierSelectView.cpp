@@ -1,5 +1,6 @@
 #include "view/login/CashierSelectView.h"
 
+#include "base/AlertTitles.h"
 #include "session/AppUtil.h"
 #include "ui/component/Alert.h"
 #include "ui/component/TipView.h"
@@ -25,7 +26,7 @@ void backToLogin()
 {
     ViewUtil::mainView->popView<LoginView>();
     AppUtil::isLogined = false;
-    AlertForWarn::show(Shift::UndatedText, u"提示"_s);
+    AlertForWarn::show(Shift::UndatedText, AlertTitle::Hint);
 }
 
 } // namespace

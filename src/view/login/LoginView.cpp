@@ -1,5 +1,6 @@
 #include "view/login/LoginView.h"
 
+#include "base/AlertTitles.h"
 #include "platform/Browser.h"
 #include "session/AppUtil.h"
 #include "store/EncryptedLocalStoreUtil.h"
@@ -155,7 +156,7 @@ void LoginView::showBizDateNotice()
 {
     if (std::exchange(m_isOnlyOneWnd, true))
         return;
-    AlertForWarn::show(u"餐饮营业日期发生变化，请重新登入!"_s, u"提示"_s, AlertWithIcon::OK, nullptr,
+    AlertForWarn::show(u"餐饮营业日期发生变化，请重新登入!"_s, AlertTitle::Hint, AlertWithIcon::OK, nullptr,
                        {this, [this] { m_isOnlyOneWnd = false; }});
 }
 

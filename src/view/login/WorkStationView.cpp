@@ -1,5 +1,6 @@
 #include "view/login/WorkStationView.h"
 
+#include "base/AlertTitles.h"
 #include "base/Clock.h"
 #include "remote/facade/WorkStationStatusFacadeService.h"
 #include "session/UserManager.h"
@@ -36,7 +37,7 @@ void WorkStationView::initData()
 void WorkStationView::send()
 {
     if (m_descript->text().isEmpty()) {
-        AlertForWarn::show(u"必须输入站点描述!"_s, u"提示"_s);
+        AlertForWarn::show(u"必须输入站点描述!"_s, AlertTitle::Hint);
         return;
     }
     const auto saved = [this] {
@@ -45,7 +46,7 @@ void WorkStationView::send()
     };
     WorkStationStatusFacadeService::updateWorkStationDescript(
         UserManager::getWorkStationId(), m_descript->text(), Text(), m_principal->text(), m_phone->text(),
-        {this, saved}, {this, [] { AlertForError::show(u"站点设置失败"_s, u"提示"_s); }});
+        {this, saved}, {this, [] { AlertForError::show(u"站点设置失败"_s, AlertTitle::Hint); }});
 }
 
 } // namespace zebo

@@ -1,5 +1,6 @@
 #include "view/more/LinkSettingView.h"
 
+#include "base/AlertTitles.h"
 #include "platform/WebAddress.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/SettingsLookup.h"
@@ -13,9 +14,9 @@ namespace {
 void showSpeed(int speed)
 {
     if (speed > 0)
-        AlertForOk::show(u"地址有效,当前速度为:%1KB/S"_s.arg(speed), "提示");
+        AlertForOk::show(u"地址有效,当前速度为:%1KB/S"_s.arg(speed), AlertTitle::Hint);
     else
-        AlertForError::show("地址无效,无法连接到网络！", "提示");
+        AlertForError::show("地址无效,无法连接到网络！", AlertTitle::Hint);
 }
 
 } // namespace

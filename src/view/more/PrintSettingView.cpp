@@ -1,5 +1,6 @@
 #include "view/more/PrintSettingView.h"
 
+#include "base/AlertTitles.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/SettingsLookup.h"
 #include "ui/component/Alert.h"
@@ -17,7 +18,7 @@ PrintSettingView::PrintSettingView()
     address->setText(SettingsLookup::getUrlFromLocalDB(SettingsLookup::SYS_PRINT_SERVER));
     listen(confirm, &Control::clicked, this, [address] {
         EncryptedLocalStoreUtil::setItem(SettingsLookup::SYS_PRINT_SERVER, address->text());
-        AlertForWarn::show("设置成功！", "提示");
+        AlertForWarn::show("设置成功！", AlertTitle::Hint);
     });
 }
 

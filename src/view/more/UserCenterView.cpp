@@ -1,5 +1,6 @@
 #include "view/more/UserCenterView.h"
 
+#include "base/AlertTitles.h"
 #include "session/StaticVar.h"
 #include "session/UserManager.h"
 #include "ui/component/Alert.h"
@@ -23,7 +24,7 @@ void UserCenterView::getTheDate()
     showReport({});
 
     if (LoadConfig::isVarnel())
-        AlertForWarn::show("不支持此功能!", "提示信息：");
+        AlertForWarn::show("不支持此功能!", AlertTitle::NoticeWideColon);
     else
         ShiftReport::load({m_request, [this](const std::optional<ShiftReport> &report) { getResult(report); }});
 }
@@ -33,7 +34,7 @@ void UserCenterView::getResult(const std::optional<ShiftReport> &report)
     if (report)
         showReport(*report);
     else
-        AlertForWarn::show("未查询到相关数据！", "提示");
+        AlertForWarn::show("未查询到相关数据！", AlertTitle::Hint);
 }
 
 void UserCenterView::showReport(const ShiftReport &report)

@@ -1,5 +1,6 @@
 #include "view/zhangdan/ZhangDanInfoView.h"
 
+#include "base/AlertTitles.h"
 #include "base/Clock.h"
 #include "record/dto/PosMasterDto.h"
 #include "remote/facade/PosMasterFacade.h"
@@ -43,7 +44,7 @@ void ZhangDanInfoView::getMaster()
 void ZhangDanInfoView::showBill(const Ref<PosMasterDto> &posMasterDto)
 {
     if (!posMasterDto) {
-        AlertForWarn::show("没找到该主单信息", "提示");
+        AlertForWarn::show("没找到该主单信息", AlertTitle::Hint);
         return;
     }
     const OrderLines lines = linesOfBill(posMasterDto, accnt);

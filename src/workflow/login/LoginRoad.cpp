@@ -1,5 +1,6 @@
 #include "workflow/login/LoginRoad.h"
 
+#include "base/AlertTitles.h"
 #include "base/LoginConstant.h"
 #include "base/StringUtils.h"
 #include "platform/AppDescriptor.h"
@@ -26,7 +27,6 @@ constexpr auto PauseBeforeSync = 500ms;
 constexpr auto PauseAfterSync = 2000ms;
 
 const QString AppCode = u"1"_s;
-const QString Hint = u"提示"_s;
 const QString Synchronising = u"登录成功...正在同步缓存"_s;
 
 void setEndpoints(const QString &address)
@@ -161,7 +161,7 @@ void LoginRoad::tellUnreachable()
     const QString address = SettingsLookup::getUrlFromLocalDB(SettingsLookup::POS_URL);
     const QString unreachable = u"无法与后台建立通信!"_s;
     if (address == SettingsLookup::Fallback || address == u"FENNIC")
-        stop(unreachable + u"\n请设置服务器地址！"_s, Hint);
+        stop(unreachable + u"\n请设置服务器地址！"_s, AlertTitle::Hint);
     else
         stop(unreachable);
 }
@@ -170,11 +170,11 @@ void LoginRoad::checkInputs()
 {
     const Credentials &typed = m_attempt->credentials;
     if (typed.hotelCode.isEmpty())
-        return stop(u"请输入酒店代码！"_s, Hint);
+        return stop(u"请输入酒店代码！"_s, AlertTitle::Hint);
     if (typed.userCode.isEmpty())
-        return stop(u"请输入用户名！"_s, Hint);
+        return stop(u"请输入用户名！"_s, AlertTitle::Hint);
     if (typed.password.isEmpty())
-        return stop(u"请输入密码！"_s, Hint);
+        return stop(u"请输入密码！"_s, AlertTitle::Hint);
     ExceptUtil::start();
     watchBizDate();
 
@@ -233,7 +233,7 @@ void LoginRoad::synchronise()
     };
     listen(&sync, &SyncDBUtil::syncStart, this, showCount);
     listen(&sync, &SyncDBUtil::syncProcess, this, showCount);
-    listen(&sync, &SyncDBUtil::syncError, this, [this] { stop(u"同步缓存出错"_s, u"错误提示"_s); });
+    listen(&sync, &SyncDBUtil::syncError, this, [this] { stop(u"同步缓存出错"_s, AlertTitle::ErrorHint); });
     listen(&sync, &SyncDBUtil::syncSuccess, this, guarded(&LoginRoad::handOver));
     sync.run();
 }

@@ -1,5 +1,6 @@
 #include "workflow/printing/BillUtil.h"
 
+#include "base/AlertTitles.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "record/vo/ROResult.h"
@@ -67,7 +68,7 @@ void storeAndPrint(const BillPrint &bill, const Text &printer, const QByteArray 
         path = pdfPathOf(bill.billCode.orEmpty());
         Files::write(path, pdf);
     } catch (const Error &error) {
-        return PrintWarning::show(error.message(), u"打印出错"_s);
+        return PrintWarning::show(error.message(), AlertTitle::PrintFailed);
     }
     PrintUtil::printPdf(bill.printCount, QDir::toNativeSeparators(path), printer);
 }

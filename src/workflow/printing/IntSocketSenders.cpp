@@ -1,5 +1,6 @@
 // The commands of IntSocketUtil, field by field.
 
+#include "base/AlertTitles.h"
 #include "remote/service/JsonText.h"
 #include "remote/service/RemoteConn.h"
 #include "workflow/printing/IntSocketUtil.h"
@@ -35,7 +36,7 @@ void handlePrintReply(const QString &message)
     const QStringList fields = message.split(IntSocketUtil::SPLIT_CHAR);
     const QString status = fields.value(1);
     if (status != u"SUCCESS")
-        PrintWarning::show(fields.value(2).isEmpty() ? status : fields[2], u"打印出错"_s);
+        PrintWarning::show(fields.value(2).isEmpty() ? status : fields[2], AlertTitle::PrintFailed);
 }
 
 void installPrintHandlers()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/AlertTitles.h"
 #include "base/Callback.h"
 #include "base/Text.h"
 
@@ -10,6 +11,6 @@ namespace zebo::PrintWarning {
 void setHandler(Callback<QString, QString> showMessageWithTitle);
 
 /// Without a handler, the message ends where uncaught errors do. Never throws.
-void show(const QString &message, const QString &title = u"提示"_s);
+void show(const QString &message, const QString &title = AlertTitle::Hint);
 
 } // namespace zebo::PrintWarning
