@@ -1,5 +1,6 @@
 #include "workflow/printing/PrintUtil.h"
 
+#include "base/AlertTitles.h"
 #include "base/Console.h"
 #include "platform/Device.h"
 #include "platform/NativeProcess.h"
@@ -39,7 +40,7 @@ PrintOrder printCopies(const QString &pdfPath, const Text &printerName, int copi
         failure = error.message();
     }
     if (failure.isPresent())
-        PrintWarning::show(failure.orEmpty(), u"打印出错"_s);
+        PrintWarning::show(failure.orEmpty(), AlertTitle::PrintFailed);
     return order;
 }
 
