@@ -41,10 +41,14 @@ TEST_F(Gallery, FormsAndPopUps)
     waiters->setText(u"1001,1002,"_s.repeated(8));
     note->setText("少盐，不要香菜。客人对花生过敏，请厨房务必另起一锅。");
     new KeypadOverlay(quantity);
+    // The stepper is drawn on a list row, as the menu's rows draw it.
+    auto *stepper = new TouchList<int>([](Cell &cell, int) { CusNumericStepper().render(cell, cell.rect(), 0, {}); });
+    stepper->setItems({0});
+    stepper->setFixedSize(CusNumericStepper::DefaultSize);
     OpenPanel *screen =
         showScreen(VBox{ItemLable::link(u"个人中心"_s, Icons::moreViewUserCenter), quantity, waiters, note, gap(20),
                         ItemLable::button(u"确   定"_s), HBox{margins(20, 20, 20, 0), search}, stretch(),
-                        HBox{margins(0, 0, 20, 0), spacing(20), new TotalNumLabel(u"12"_s), new CusNumericStepper,
+                        HBox{margins(0, 0, 20, 0), spacing(20), new TotalNumLabel(u"12"_s), stepper,
                              new IconButton(u"合计"_s, Icons::moneyIcon), stretch(), new Button(u"选好了"_s)}});
     screen->setTitle("餐位图");
     screen->setDobButtonLabel("一楼中餐厅及二楼宴会大厅");

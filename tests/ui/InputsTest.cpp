@@ -3,6 +3,7 @@
 #include "ui/component/FormRows.h"
 #include "ui/component/KeypadOverlay.h"
 #include "ui/component/TextInputs.h"
+#include "ui/toolkit/TouchList.h"
 
 #include <QTest>
 
@@ -75,15 +76,23 @@ TEST_F(Inputs, SearchFieldsPromptClearAndSearch)
 
 TEST_F(Inputs, TheStepperStaysInRangeAndAddsExactly)
 {
-    auto *stepper = new CusNumericStepper;
-    stepper->setAutoHide(true);
-    stepper->setRange({.maximum = Decimal::fromText("0.4"), .step = Decimal::fromText("0.1")});
-    showScreen(VBox{stepper});
+    const CusNumericStepper stepper{
+        .maximum = Decimal::fromText("0.4"), .step = Decimal::fromText("0.1"), .autoHide = true};
+    Decimal value;
     QStringList values;
-    listen(stepper, &CusNumericStepper::changed, stepper, [&] { values.append(stepper->value().toText()); });
-    EXPECT_FALSE(finger.sees("-"));
+    // A row that holds the value, as the menu's rows do.
+    auto *row = new TouchList<int>([&](Cell &cell, int) {
+        cell.text({0, 0, 400, cell.height()}, u"数量"_s);
+        stepper.render(cell, {400, 0, 160, 100}, value, [&](const Decimal &changed) {
+            value = changed;
+            values.append(value.toText());
+        });
+    });
+    row->setItems({0});
+    showScreen(VBox{row});
+    EXPECT_THROW(finger.tap("数量", "-"), Error);
     for (const char *button : {"+", "+", "+", "+", "+", "-"})
-        finger.tap(button);
+        finger.tap("数量", button);
     EXPECT_THAT(values, ElementsAre("0.1", "0.2", "0.3", "0.4", "0.4", "0.3"));
 }
 

@@ -139,8 +139,8 @@ TEST_F(Lists, ARowsStepperTakesItsOwnTaps)
     QHash<QString, Decimal> counts{{u"菜0"_s, 250}, {u"菜1"_s, Decimal::fromText("0.5")}};
     auto *list = new TouchList<QString>([&](Cell &cell, const QString &name) {
         cell.text(cell.rect(), name);
-        CusNumericStepper::render(cell, {400, 0, 160, 100}, counts.value(name), true,
-                                  [&counts, name](const Decimal &count) { counts[name] = count; });
+        CusNumericStepper{.autoHide = true}.render(cell, {400, 0, 160, 100}, counts.value(name),
+                                                   [&counts, name](const Decimal &count) { counts[name] = count; });
     });
     list->setItems(numbered(30));
     showScreen(VBox{list});

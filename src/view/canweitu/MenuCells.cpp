@@ -66,8 +66,9 @@ void ItemRendererForDianCai::operator()(Cell &cell, const Ref<PosPluAll> &item) 
     cell.text(name, item->descript(), {.size = Theme::LargeFontSize});
     cell.text(price, Decimal::fromText(item->price()).toFixed() + u'/' + item->unit().orEmpty(),
               {.size = PriceFontSize});
-    CusNumericStepper::render(cell, stepper, Decimal::fromText(batch->itemNum(*item)), true,
-                              [item, pressed = pressed](const Decimal &value) { pressed(*item, value); });
+    static const CusNumericStepper quantity{.autoHide = true};
+    quantity.render(cell, stepper, Decimal::fromText(batch->itemNum(*item)),
+                    [item, pressed = pressed](const Decimal &value) { pressed(*item, value); });
 }
 
 } // namespace zebo
