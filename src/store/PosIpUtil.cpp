@@ -24,6 +24,7 @@ constexpr auto ByMenuAndCategory = "PosSortAll.pluCode,sortCode,PosPluAll.listOr
 constexpr auto TransactionOrder = "listOrder,categoryCode,code";
 
 constexpr auto IsMainItem = "uidCode='' or uidCode=PosPluAll.code or uidCode is null";
+// The menu names may never have come; joining CodeBase creates its table, so the outlet then has no named menus.
 constexpr auto IsMenuName = "parentCode='pos_note' and CodeBase.code=noteCode";
 
 // "is not", because a row without the value is not hidden from tablets.
