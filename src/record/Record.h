@@ -28,7 +28,8 @@ struct PropertyChangeEvent {
 ///     };
 ///
 /// That yields the storage with its default, `isHalt()`, `set_isHalt()`, and the entry of the `RecordType` that the
-/// wire, the JSON form and the database mappers walk. A field has one of the types that `Wire` knows.
+/// wire, the JSON form and the database mappers walk. A field has one of the types that `Wire` knows. A class declares
+/// at most `detail::MostOwnFields` fields of its own, beside those of its bases; one more does not compile.
 class Record {
 public:
     virtual ~Record() = default;
@@ -75,7 +76,10 @@ Ref<T> copyOf(const Ref<T> &record)
 namespace detail {
 
 // How FIELD numbers itself: each field adds an overload of `fieldCount` for the next rank, and a call with the highest
-// rank picks the nearest overload declared so far.
+// rank picks the nearest overload declared so far. The call cannot see beyond the highest rank, so a field past it
+// would not be counted and would go undescribed; FIELD refuses it.
+inline constexpr int MostOwnFields = 128;
+
 template <int N>
 struct Rank : Rank<N - 1> {
     static constexpr int value = N;
@@ -84,7 +88,7 @@ template <>
 struct Rank<0> {
     static constexpr int value = 0;
 };
-using TopRank = Rank<128>;
+using TopRank = Rank<MostOwnFields>;
 
 template <int N>
 using FieldNumber = std::integral_constant<int, N>;
@@ -140,6 +144,7 @@ public:                                                                         
 private:                                                                                                               \
     Type m_##name{__VA_ARGS__};                                                                                        \
     static constexpr int numberOf_##name = decltype(fieldCount(::zebo::detail::TopRank()))::value;                     \
+    static_assert(numberOf_##name < ::zebo::detail::MostOwnFields, "a record class declares at most 128 own fields");  \
     static ::zebo::detail::Rank<numberOf_##name + 1> fieldCount(::zebo::detail::Rank<numberOf_##name + 1>);            \
     static void describeField(::zebo::RecordType &description, ::zebo::detail::FieldNumber<numberOf_##name>)           \
     {                                                                                                                  \

@@ -30,7 +30,10 @@ public:
     /// Empties the container and detaches it. Until another is attached, whatever needs one throws an `Error`.
     static void clearUserManager();
 
-    /// Whether the login result lists every one of the comma-separated rights.
+    /// Whether every one of the comma-separated rights is in the container's list, by `checkAuth` with `isAllCheck`.
+    /// It shows nothing. A `UserManagerContainer` reads a cached list: it splits the rights string at its first check
+    /// (the login's rights, or the sample hotel's before any token) and keeps that list until it is cleared, so rights
+    /// set or appended after the first check go unseen. Within a run only `clearUserManager` clears it.
     static bool checkAuthAndAlert(const Text &codes, bool isWarning = false);
 
     static Text getToken() { return container().getToken(); }
@@ -84,7 +87,7 @@ public:
 
     static void setAuthCodeString(const Text &codes) { container().setAuthCodeString(codes); }
     static void appendAuthCodeString(const Text &codes) { container().appendAuthCodeString(codes); }
-    /// See `IUserManagerContainer::checkAuth`.
+    /// See `IUserManagerContainer::checkAuth`; it reads the same cached list as `checkAuthAndAlert`.
     static QString checkAuth(const Text &codes, bool isAllCheck = false, bool isWarning = false)
     {
         return container().checkAuth(codes, isAllCheck, isWarning);

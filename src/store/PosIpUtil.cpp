@@ -28,6 +28,7 @@ constexpr auto ByMenuAndCategory = "PosSortAll.pluCode,PosPluAll.sortCode,PosPlu
 constexpr auto TransactionOrder = "listOrder,categoryCode,code";
 
 constexpr auto IsMainItem = "PosPluAll.uidCode='' or PosPluAll.uidCode=PosPluAll.code or PosPluAll.uidCode is null";
+// The menu names may never have come; joining CodeBase creates its table, so the outlet then has no named menus.
 constexpr auto IsMenuName = "CodeBase.parentCode='pos_note' and CodeBase.code=PosPccodeNote.noteCode";
 
 // "is not", because a row without the value is not hidden from tablets.

@@ -4,10 +4,12 @@
 #include "platform/RemotingChannel.h"
 #include "record/dto/LoginAppDto.h"
 #include "record/dto/PosCheckOutInfoDto.h"
+#include "record/entity/PosHotelTransfer.h"
 #include "record/entity/PosMaster.h"
 #include "remote/ServerFixture.h"
 #include "remote/facade/LoginFacadeService.h"
 #include "remote/facade/PosMasterFacade.h"
+#include "remote/facade/PosPluFacade.h"
 #include "remote/facade/PosSystemFacade.h"
 #include "remote/service/ServiceAnalysis.h"
 #include "remote/service/ServiceForPlatform.h"
@@ -81,6 +83,15 @@ TEST_F(DiagnosticsTest, NoLineHoldsASecret)
     PosSystemFacade::updateUserPassword("651", "secret", "secret", {}, ignore);
     PosSystemFacade::getPassWordCheck("651", "W01", "secret", {}, ignore);
     PosMasterFacade::findCardInfoByCardPayCode("secret", "01", {}, ignore);
+    PosMasterFacade::updateUserPassword("651", "secret", "secret", {}, ignore);
+    PosMasterFacade::updateTarselVipDiscount("P1", "secret", {}, ignore);
+    PosMasterFacade::updateTarselVipInfo("P1", "secret", "1", "1", "1", "1", "1", {}, ignore);
+    PosMasterFacade::getCardTazuList("k", "secret", "T", {}, ignore);
+    PosMasterFacade::getCardTazuListForVip("k", "secret", "T", {}, ignore);
+    const auto bill = make<PosMaster>();
+    PosPluFacade::updateCheckOut("c", bill, "8", "P1", "", "9", "", "", "secret", "", "0", {}, ignore);
+    PosPluFacade::updateCheckOutWostelTicket("t", "c", bill, "8", "P1", "", "9", "", "", "secret", "", "0", {}, ignore);
+    PosPluFacade::updateCheckOutHotelTransfer({}, "c", bill, "8", "P1", "", "9", "", "", "secret", "", "0", {}, ignore);
     ASSERT_TRUE(waitForQuietNetwork());
 
     EXPECT_THAT(console.lines.join(u'\n'),

@@ -189,6 +189,21 @@ TEST_F(PopUps, FollowTheWindowAndStayAboveOverlays)
     EXPECT_THAT(stage.popUps(), IsEmpty());
 }
 
+TEST_F(PopUps, ARemovedPopUpStaysTheCallersToShowAgain)
+{
+    const QPointer<QWidget> panel = new Button(u"面板"_s);
+    stage.addPopUp(panel);
+    stage.removePopUp(panel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parentWidget(), &stage);
+    EXPECT_TRUE(panel->isHidden());
+
+    stage.addPopUp(panel);
+    EXPECT_THAT(finger.popUpTexts(), ElementsAre("面板"));
+    delete panel;
+}
+
 TEST_F(PopUps, TheMaskTurnsOnlyWhileItShowsAndTheToastKeepsItsText)
 {
     LoadingView &mask = LoadingView::getInstance();

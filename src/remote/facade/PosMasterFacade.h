@@ -68,7 +68,7 @@ class PosMasterFacade {
     OPERATION(getPosAccntSyncList, amf::Value());
     OPERATION(updatePosMode, amf::Value(Text accnts, Text mode));
     OPERATION(updatePosSuspend, amf::Value(Text accnt, Text shift, Text user));
-    OPERATION(updateUserPassword, amf::Value(Text userId, Text oldPwd, Text pwd));
+    OPERATION(updateUserPassword, amf::Value(Text userId, Text oldPwd, Text pwd), Secret<1, 2>);
     OPERATION(updatePosAuditProcessCkeck, amf::Value(Text biz_date));
     OPERATION(getTableMapTakeAway, amf::Value(Text hotelGroupId, Text hotelId, Text bizDate, Text shift, Text pccode,
                                               Text status, Text type, Text flag));
@@ -90,13 +90,15 @@ class PosMasterFacade {
     OPERATION(getPosAccountPayView, amf::Value(Text biz_date, Text accnts));
     OPERATION(getScanList, amf::Value(Text key));
     OPERATION(getScanListWithDate, amf::Value(Text key, QDateTime bDate));
-    OPERATION(updateTarselVipDiscount, amf::Value(Text accnt, Text cardno));
-    OPERATION(updateTarselVipInfo, amf::Value(Text accnt, Text cardno, Text foodDiscount, Text beveDiscount,
-                                              Text miscDiscount, Text discount1, Text discount2));
+    OPERATION(updateTarselVipDiscount, amf::Value(Text accnt, Text cardno), Secret<1>);
+    OPERATION(updateTarselVipInfo,
+              amf::Value(Text accnt, Text cardno, Text foodDiscount, Text beveDiscount, Text miscDiscount,
+                         Text discount1, Text discount2),
+              Secret<1>);
     OPERATION(getTarselCardFkList, amf::Value(Text key, Text pccode));
     OPERATION(getTarselCardFkListByPos, amf::Value(Text accnt, Text pccode, Text type1, Text key));
-    OPERATION(getCardTazuList, amf::Value(Text key, Text passWord, Text isNeedPd));
-    OPERATION(getCardTazuListForVip, amf::Value(Text key, Text passWord, Text isNeedPd));
+    OPERATION(getCardTazuList, amf::Value(Text key, Text passWord, Text isNeedPd), Secret<1>);
+    OPERATION(getCardTazuListForVip, amf::Value(Text key, Text passWord, Text isNeedPd), Secret<1>);
     OPERATION(updateExtTableno, amf::Value(Text accnt, Text extTablenos));
     OPERATION(getPosDishcardMsg, amf::Value(Text accnt, Text flag));
     OPERATION(getGuestSpecials, amf::Value(Text guestId, Text type));
@@ -114,7 +116,7 @@ class PosMasterFacade {
     OPERATION(getPosDetailTotalList, amf::Value(Text accnt));
     OPERATION(getCardAccountMasterInfoByCardId, amf::Value(Text cardId));
     OPERATION(getBrenicCouPonInfo, amf::Value(Text key));
-    OPERATION(findCardInfoByCardPayCode, amf::Value(Text cardPayCode, Text pccode));
+    OPERATION(findCardInfoByCardPayCode, amf::Value(Text cardPayCode, Text pccode), Secret<0>);
     OPERATION(getPosMasterHistoryData, amf::Value(Text accnt));
     OPERATION(getDataByLockNumber, amf::Value(Text lockNumber));
     OPERATION(getDataBySerialNumber, amf::Value(Text serialNumber));

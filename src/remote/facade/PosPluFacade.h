@@ -77,13 +77,16 @@ class PosPluFacade {
               amf::Value(Ref<PosMaster> posMaster, Text tableNo, Text type, amf::Values posDetailArray, Text reason));
     OPERATION(updateCheckOut,
               amf::Value(Text coi, Ref<PosMaster> posMaster, Text tableNo, Text accnts, Text taCode, Text pay,
-                         Text reason, Text reasonDesc, Text cardno, Text remark, Text balance));
+                         Text reason, Text reasonDesc, Text cardno, Text remark, Text balance),
+              Secret<8>);
     OPERATION(updateCheckOutWostelTicket,
               amf::Value(Text ticketsn, Text coi, Ref<PosMaster> posMaster, Text tableNo, Text accnts, Text taCode,
-                         Text pay, Text reason, Text reasonDesc, Text cardno, Text remark, Text balance));
+                         Text pay, Text reason, Text reasonDesc, Text cardno, Text remark, Text balance),
+              Secret<9>);
     OPERATION(updateCheckOutHotelTransfer,
               amf::Value(Ref<PosHotelTransfer> obj, Text coi, Ref<PosMaster> posMaster, Text tableNo, Text accnts,
-                         Text taCode, Text pay, Text reason, Text reasonDesc, Text cardno, Text remark, Text balance));
+                         Text taCode, Text pay, Text reason, Text reasonDesc, Text cardno, Text remark, Text balance),
+              Secret<9>);
     OPERATION(updateCancleAccount, amf::Value(Text id));
     OPERATION(getStdList, amf::Value(Text accnt, Text tableNo, Text type, Text id));
     OPERATION(updateIn, amf::Value(Text accnt, Text tableNo, Text type, Text ids, Text mainId));

@@ -4,6 +4,9 @@
 #include "platform/RemotingEvents.h"
 #include "record/Wire.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zebo {
 
 /// Takes the fault of a call; none when the call was not sent because the session counts as lost.
@@ -23,18 +26,47 @@ struct WireName {
     const char *name;
 };
 
+/// The places of an operation's arguments, counted from 0, that hold a password, a token or a payment code. The
+/// diagnostic lines write "***" in their place; a member of the same kind inside an argument is left out by its name.
+template <std::size_t... Places>
+struct SecretOption {
+    static_assert(sizeof...(Places) > 0, "Secret<...> names at least one argument");
+    static_assert(((Places < 64) && ...), "an operation has at most 64 arguments that can be secret");
+
+    /// One past the last place named, which the signature must have.
+    static constexpr std::size_t reach = std::max({Places...}) + 1;
+    static constexpr std::uint64_t mask = ((std::uint64_t{1} << Places) | ...);
+};
+
+/// `Secret<1>`: the second argument is secret.
+template <std::size_t... Places>
+inline constexpr SecretOption<Places...> Secret{};
+
 /// Everything about an operation but its types.
 struct OperationDeclaration {
     const char *destination;
     const char *name;
-    const char *signature; ///< As written; the diagnostic lines tell secret arguments by their names.
     bool showBusyCursor = true;
     bool isForceSend = false;
+    std::uint64_t secretArguments = 0; ///< Bit n stands for the argument at place n.
 
     constexpr void apply(NoBusyMaskOption) { showBusyCursor = false; }
     constexpr void apply(ForcedOption) { isForceSend = true; }
     constexpr void apply(WireName option) { name = option.name; }
+    template <std::size_t... Places>
+    constexpr void apply(SecretOption<Places...>)
+    {
+        secretArguments |= SecretOption<Places...>::mask;
+    }
+
+    constexpr bool isSecret(std::size_t place) const { return place < 64 && ((secretArguments >> place) & 1U) != 0; }
 };
+
+/// How many arguments an option needs the signature to have.
+template <class Option>
+inline constexpr std::size_t argumentsNeeded = 0;
+template <std::size_t... Places>
+inline constexpr std::size_t argumentsNeeded<SecretOption<Places...>> = SecretOption<Places...>::reach;
 
 /// Converts a reply to its operation's type and answers the step that hands it to the caller. Converting comes first
 /// and apart, so that a reply of the wrong type (`WireTypeError`) becomes a fault of the call.
@@ -52,9 +84,11 @@ class Operation;
 template <class Result, class... Args>
 class Operation<Result(Args...)> {
 public:
-    constexpr Operation(const char *destination, const char *name, const char *signature, auto... options)
-        : m_declaration{destination, name, signature}
+    constexpr Operation(const char *destination, const char *name, auto... options)
+        : m_declaration{destination, name}
     {
+        static_assert(((argumentsNeeded<decltype(options)> <= sizeof...(Args)) && ...),
+                      "Secret<...> names a place beyond the operation's arguments");
         (m_declaration.apply(options), ...);
     }
 
@@ -82,10 +116,12 @@ public:                                                                         
     Name() = delete;                                                                                                   \
     static constexpr const char *destination = wireDestination
 
-/// Declares an operation of a facade: its name, its signature, then any of `NoBusyMask`, `Forced` and `WireName`.
+/// Declares an operation of a facade: its name, its signature, then any of `NoBusyMask`, `Forced`, `WireName` and
+/// `Secret`. The names of the parameters are for the reader alone.
 ///
 ///     OPERATION(setCashier, QDateTime(Text sort));
+///     OPERATION(login, amf::Value(Text username, Text password), Secret<1>);
 #define OPERATION(name, Signature, ...)                                                                                \
-    static constexpr ::zebo::Operation<Signature> name{destination, #name, #Signature, __VA_ARGS__}
+    static constexpr ::zebo::Operation<Signature> name{destination, #name, __VA_ARGS__}
 
 // clang-format on

@@ -159,7 +159,7 @@ void Service::send(amf::Values arguments)
 
 void Service::invokeHandler(const RemotingMessage &token) const
 {
-    ServiceAnalysis::getInstance().invokeHandler(token, singletonChannelSet().endpoint(), m_operation.signature);
+    ServiceAnalysis::getInstance().invokeHandler(token, singletonChannelSet().endpoint(), m_operation);
     if (m_operation.showBusyCursor && busyCount.start())
         addMask();
 }

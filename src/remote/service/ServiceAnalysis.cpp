@@ -18,6 +18,7 @@ bool descriptorAsksForDiagnostics()
     }
 }
 
+/// A member of a travelling object that holds a password, a token or a payment code, by its wire name.
 bool isSecretName(const QString &name)
 {
     static const QStringList names{u"password"_s, u"authPassword"_s, u"pwd"_s,        u"oldPwd"_s,
@@ -25,22 +26,12 @@ bool isSecretName(const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-/// "Text(Text userId, Text pwd)" gives "userId" and "pwd".
-QStringList parameterNames(const char *signature)
-{
-    QStringList names = QString::fromLatin1(signature).section(u'(', 1).section(u')', 0, 0).split(u',');
-    for (QString &name : names)
-        name = name.trimmed().section(u' ', -1);
-    return names;
-}
-
 /// A secret argument keeps its place, so that the others stay at theirs.
-QString argumentsText(const amf::Values &arguments, const char *signature)
+QString argumentsText(const amf::Values &arguments, const OperationDeclaration &operation)
 {
-    const QStringList names = parameterNames(signature);
     amf::Values shown;
     for (const amf::Value &argument : arguments)
-        shown.push_back(isSecretName(names.value(std::ssize(shown))) ? "***" : withoutSecrets(argument));
+        shown.push_back(operation.isSecret(shown.size()) ? "***" : withoutSecrets(argument));
     return jsonText(amf::Value::array(std::move(shown)));
 }
 
@@ -80,7 +71,8 @@ ServiceAnalysis &ServiceAnalysis::getInstance()
     return instance;
 }
 
-void ServiceAnalysis::invokeHandler(const RemotingMessage &token, const QString &endpoint, const char *signature)
+void ServiceAnalysis::invokeHandler(const RemotingMessage &token, const QString &endpoint,
+                                    const OperationDeclaration &called)
 {
     if (!m_isDebuger)
         return;
@@ -97,7 +89,7 @@ void ServiceAnalysis::invokeHandler(const RemotingMessage &token, const QString 
 
     consoleLine(u"发送  请求:%1 messageId:%2目录:%3方法:%4参数:%5"_s.arg(
         QString::number(operation.request), token.messageId, token.destination, token.operation,
-        argumentsText(token.body, signature)));
+        argumentsText(token.body, called)));
 }
 
 void ServiceAnalysis::resultHandler(const ResultEvent &event)

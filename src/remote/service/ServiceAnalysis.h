@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "platform/RemotingEvents.h"
+#include "remote/service/Operation.h"
 
 #include <QMap>
 
@@ -28,8 +29,8 @@ public:
     /// Diagnostic mode: the application's description begins with "@". Decided once.
     bool isDebuger() const { return m_isDebuger; }
 
-    /// `signature` is the operation's, as declared: it tells which of the arguments are secret.
-    void invokeHandler(const RemotingMessage &token, const QString &endpoint, const char *signature);
+    /// `called` is the operation's declaration: it tells which of the arguments are secret.
+    void invokeHandler(const RemotingMessage &token, const QString &endpoint, const OperationDeclaration &called);
     void resultHandler(const ResultEvent &event);
     void faultHandler(const FaultEvent &event);
 

@@ -11,13 +11,17 @@ namespace zebo {
 ///     HotelQuery<CodeBase>().active().where("parentCode=?", list).all("listOrder,code")
 ///
 /// Statement text is taken as literals only, so a value can enter in no other way than bound. A table is named like
-/// its class, and is created when missing. Rows that the order leaves tied come as the server sent them.
+/// its class. Rows that the order leaves tied come as the server sent them.
+///
+/// Building a query, a read too, maps every class that it names, its own and each joined one: a missing table is
+/// created then, and an older one gains the columns it lacks. So a query over a code table that has not come yet finds
+/// no rows instead of failing; the menus of an outlet rely on it for their names, which may never have come.
 template <class T>
 class HotelQuery {
 public:
     explicit HotelQuery(const Text &hotelGroupId = UserManager::getHotelGroupId(),
                         const Text &hotelId = UserManager::getHotelId())
-        : m_table(tableOf<T>())
+        : m_table(mappedTable<T>())
         , m_columns(m_table + u".*"_s)
         , m_from(m_table)
         , m_conditions(u" WHERE %1.hotelGroupId=? and %1.hotelId=?"_s.arg(m_table))
@@ -31,12 +35,12 @@ public:
         return *this;
     }
 
-    /// Joins the same hotel's rows of another table; `kind` is "JOIN" or "LEFT JOIN".
+    /// Joins the same hotel's rows of another table, created when missing; `kind` is "JOIN" or "LEFT JOIN".
     template <class Other>
     HotelQuery &join(const char *condition, const char *kind = "JOIN")
     {
         m_from += u" %1 %2 ON %2.hotelGroupId=%3.hotelGroupId and %2.hotelId=%3.hotelId and %4"_s.arg(
-            QLatin1String(kind), tableOf<Other>(), m_table, QLatin1String(condition));
+            QLatin1String(kind), mappedTable<Other>(), m_table, QLatin1String(condition));
         return *this;
     }
 
@@ -82,8 +86,9 @@ public:
     Ref<T> first() const { return orEmpty(all()).value(0); }
 
 private:
+    /// The name of the class's table, which exists from then on.
     template <class Stored>
-    static QString tableOf()
+    static QString mappedTable()
     {
         return EntityManager::getInstance().loadClass(Stored::staticType()).tableName();
     }

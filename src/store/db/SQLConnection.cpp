@@ -59,6 +59,7 @@ struct SQLConnection::Prepared {
 
     SQLite::Statement statement;
     std::vector<std::string> texts; ///< One per parameter: the engine reads bound texts from here.
+    bool inUse = false;             ///< A live `SQLStatement` holds it, with its bindings and its place in the rows.
 };
 
 SQLConnection::SQLConnection(QString path, Opening opening)
@@ -128,11 +129,15 @@ bool SQLConnection::inTransaction()
 
 std::shared_ptr<SQLConnection::Prepared> SQLConnection::prepare(const QString &sql)
 {
-    if (auto known = m_prepared.value(sql))
+    const std::shared_ptr<Prepared> known = m_prepared.value(sql);
+    if (known && !known->inUse)
         return known;
-    if (m_prepared.size() >= MaxPreparedStatements)
-        m_prepared.clear();
     try {
+        // A statement of the same text that is still being read keeps its own; this one is used once.
+        if (known)
+            return std::make_shared<Prepared>(database(), sql);
+        if (m_prepared.size() >= MaxPreparedStatements)
+            m_prepared.clear();
         return *m_prepared.insert(sql, std::make_shared<Prepared>(database(), sql));
     } catch (const SQLite::Exception &error) {
         fail(error.getErrorCode(), error.what());
@@ -168,39 +173,60 @@ SQLStatement::SQLStatement(SQLConnection &connection, const QString &sql, const 
         m_prepared->statement.clearBindings();
     for (size_t parameter = 0; parameter < values.size(); ++parameter)
         bind(int(parameter), values[parameter]);
+    m_prepared->inUse = true;
 }
 
 SQLStatement::~SQLStatement()
 {
     m_prepared->statement.tryReset();
+    m_prepared->inUse = false;
+}
+
+template <class Step>
+decltype(auto) SQLStatement::guarded(Step step) const
+{
+    try {
+        return step();
+    } catch (const SQLite::Exception &error) {
+        m_connection.fail(error.getErrorCode(), error.what());
+    }
+}
+
+SQLite::Column SQLStatement::cell(int column) const
+{
+    return guarded([&] { return m_prepared->statement.getColumn(column); });
 }
 
 void SQLStatement::bind(int parameter, const Value &value)
 {
     SQLite::Statement &statement = m_prepared->statement;
-    switch (value.kind()) {
-    case Value::Kind::Integer:
-        return statement.bind(parameter + 1, int64_t(value.toNumber()));
-    case Value::Kind::Double:
-        return statement.bind(parameter + 1, value.toNumber());
-    case Value::Kind::Date:
-        return statement.bind(parameter + 1, int64_t(value.toDate().toMSecsSinceEpoch()));
-    case Value::Kind::Bytes: {
-        const QByteArray bytes = value.toBytes().value_or(QByteArray());
-        return statement.bind(parameter + 1, static_cast<const void *>(bytes.constData()), int(bytes.size()));
-    }
-    default:
-        return bindText(parameter, value.toText());
-    }
+    guarded([&] {
+        switch (value.kind()) {
+        case Value::Kind::Integer:
+            return statement.bind(parameter + 1, int64_t(value.toNumber()));
+        case Value::Kind::Double:
+            return statement.bind(parameter + 1, value.toNumber());
+        case Value::Kind::Date:
+            return statement.bind(parameter + 1, int64_t(value.toDate().toMSecsSinceEpoch()));
+        case Value::Kind::Bytes: {
+            const QByteArray bytes = value.toBytes().value_or(QByteArray());
+            return statement.bind(parameter + 1, static_cast<const void *>(bytes.constData()), int(bytes.size()));
+        }
+        default:
+            return bindText(parameter, value.toText());
+        }
+    });
 }
 
 void SQLStatement::bindText(int parameter, const Text &text)
 {
     if (text.isAbsent())
-        return m_prepared->statement.bind(parameter + 1);
-    std::string &buffer = m_prepared->texts.at(size_t(parameter));
+        return guarded([&] { m_prepared->statement.bind(parameter + 1); });
+    if (parameter < 0 || size_t(parameter) >= m_prepared->texts.size())
+        m_connection.fail(SQLITE_RANGE, sqlite3_errstr(SQLITE_RANGE));
+    std::string &buffer = m_prepared->texts[size_t(parameter)];
     encodeUtf8(text.orEmpty(), buffer);
-    m_prepared->statement.bindNoCopy(parameter + 1, buffer);
+    guarded([&] { m_prepared->statement.bindNoCopy(parameter + 1, buffer); });
 }
 
 int SQLStatement::execute()
@@ -238,7 +264,7 @@ bool SQLStatement::isDateColumn(int column) const
 
 Value SQLStatement::value(int column) const
 {
-    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    const SQLite::Column cell = this->cell(column);
     switch (cell.getType()) {
     case SQLITE_INTEGER:
         return std::in_range<int>(cell.getInt64()) ? Value(cell.getInt()) : Value(cell.getDouble());
@@ -257,12 +283,12 @@ Value SQLStatement::value(int column) const
 
 Text SQLStatement::text(int column) const
 {
-    return textOfAny(m_prepared->statement.getColumn(column));
+    return textOfAny(cell(column));
 }
 
 Text SQLStatement::text(int column, ColumnTexts &earlier) const
 {
-    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    const SQLite::Column cell = this->cell(column);
     if (cell.getType() != SQLITE_TEXT)
         return textOfAny(cell);
     return earlier.shared(utf8Of(cell));
@@ -299,7 +325,7 @@ Text SQLStatement::ColumnTexts::shared(std::string_view utf8)
 
 QDateTime SQLStatement::date(int column) const
 {
-    const SQLite::Column cell = m_prepared->statement.getColumn(column);
+    const SQLite::Column cell = this->cell(column);
     return cell.isInteger() ? QDateTime::fromMSecsSinceEpoch(cell.getInt64(), Qt::UTC) : QDateTime();
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 namespace SQLite {
+class Column;
 class Database;
 } // namespace SQLite
 
@@ -32,7 +33,8 @@ using PlainRows = std::optional<amf::Values>;
 /// A synchronous connection to one SQLite file, which closes when it is destroyed. Every failure is a `DatabaseError`.
 ///
 /// Values are bound by position. A date is stored as milliseconds since 1970, true and false as those words. Each
-/// statement text is prepared once and kept.
+/// statement text is prepared once and kept; while an `SQLStatement` of that text lives, another of the same text gets
+/// a statement of its own, so that a query may run inside the reading of the same query.
 class SQLConnection {
 public:
     enum Opening { Now, AtFirstUse };
@@ -68,7 +70,8 @@ private:
     QHash<QString, std::shared_ptr<Prepared>> m_prepared; // After the database, which cannot close while they live.
 };
 
-/// One use of a prepared statement, within one scope. Parameters and columns are counted from 0.
+/// One use of a prepared statement, within one scope. Parameters and columns are counted from 0. Every failure,
+/// a parameter or column out of range among them, is a `DatabaseError`.
 class SQLStatement {
 public:
     SQLStatement(SQLConnection &connection, const QString &sql, const amf::Values &values = {});
@@ -112,6 +115,11 @@ public:
     Text text(int column, ColumnTexts &earlier) const;
 
 private:
+    /// Runs the engine's step, and turns its failure into a `DatabaseError`.
+    template <class Step>
+    decltype(auto) guarded(Step step) const;
+    SQLite::Column cell(int column) const;
+
     SQLConnection &m_connection;
     std::shared_ptr<SQLConnection::Prepared> m_prepared;
 };

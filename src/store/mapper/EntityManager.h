@@ -27,6 +27,11 @@ public:
     int remove(const Record &o);
 
     /// Maps the class unless it is mapped. A mapping that fails is tried again at the next use.
+    ///
+    /// The mapping stays here until it is forgotten: all of them by `dropAll` and `setSqlConnection`, and so by every
+    /// rollback (`BaseDaoImpl::rollback`); one by `drop`, and so by `BaseDaoImpl::dropTable` given its class. The
+    /// reference dies with it. A caller may use it within its own scope, as long as nothing in between rolls back,
+    /// drops a table or changes the connection; it keeps none longer, but asks again.
     const TableMapping &loadClass(const RecordType &c);
     /// Forgets a mapping, so the next use creates the table anew if it is gone.
     void drop(const RecordType &c);

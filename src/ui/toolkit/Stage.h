@@ -39,10 +39,12 @@ public:
     /// Takes the widget over and keeps it at the stage's size.
     void setContent(QWidget *content);
 
-    /// Shows the widget as the topmost pop-up, also when it is one already. It belongs to the stage from then on:
-    /// one that is not shown again is deleted with `deleteLater` after its removal.
+    /// Shows the widget as the topmost pop-up, also when it is one already. The stage deletes only the dimming layer
+    /// that it puts behind; the pop-up stays the caller's, who may show it again or delete it, shown or not. A pop-up
+    /// that is deleted while it shows takes its layer with it.
     void addPopUp(QWidget *popUp, const PopUpOptions &options = {});
-    /// Hides the pop-up and gives the focus back. Does nothing for a widget that is not shown.
+    /// Hides the pop-up and gives the focus back. Does nothing for a widget that is not shown. The pop-up stays alive,
+    /// a hidden child of the stage, so that the stage deletes at the latest what no caller deletes before.
     void removePopUp(QWidget *popUp);
     /// As `addPopUp`, but filling the stage and beneath all pop-ups.
     void addOverlay(QWidget *overlay);
