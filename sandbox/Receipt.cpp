@@ -108,6 +108,8 @@ QByteArray receiptPdf(const QStringList &lines)
     writer.setPageMargins({});
 
     QPainter painter(&writer);
+    // A TrueType font: the PDF then lists the characters drawn, which the tests read. The screens' font is no TrueType
+    // font, and its characters are not listed.
     painter.setFont(QFont(u"WenQuanYi Micro Hei"_s, FontSize));
     for (int row = 0; row < lines.size(); ++row)
         drawLine(painter, lines[row], Margin + row * LineHeight);

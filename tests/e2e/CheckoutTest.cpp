@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 #include "record/entity/PosMaster.h"
+#include "ui/toolkit/Accessibility.h"
 #include "view/MainView.h"
 #include "view/ViewUtil.h"
 #include "view/canweitu/WodeDianCaiView.h"
@@ -13,6 +14,8 @@ namespace {
 const QString ScanCall = "SimphonyupdateCheckOut";
 const QString RoomCall = "simphonyCheckOutByRoom";
 const QString LoadCall = "getPosMasterDtoByAccnt";
+const QStringList SummaryTitles{"主  桌  号:", "单  据  号:", "开单时间:", "人        数:", "消费金额:",
+                                "服  务  费:", "折扣金额:",   "税费金额:", "付款金额:",     "应收金额:"};
 
 class Checkout : public Scenario {
 protected:
@@ -49,6 +52,44 @@ protected:
         return valuesOf({"主  桌  号:", "人        数:", "消费金额:", "服  务  费:", "折扣金额:", "税费金额:",
                          "付款金额:", "应收金额:"});
     }
+
+    /// The ten values of the summary as a screen reader finds them: each a text of its own inside its titled figure.
+    QList<QAccessibleInterface *> summaryValues()
+    {
+        QList<QAccessibleInterface *> values;
+        for (const QString &title : SummaryTitles) {
+            QAccessibleInterface *figure = finger.find(title);
+            values << (figure && figure->childCount() == 1 ? figure->child(0) : nullptr);
+        }
+        return values;
+    }
+};
+
+/// Stands in for a screen reader: hears the names that the toolkit announces as they change.
+class ReadOutCheckout : public Checkout {
+protected:
+    ReadOutCheckout()
+    {
+        QAccessible::setActive(true);
+        setAnnouncementListener([this](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::NameChanged)
+                heard[event->accessibleInterface()] = event->accessibleInterface()->text(QAccessible::Name);
+        });
+    }
+
+    ~ReadOutCheckout() override { setAnnouncementListener({}); }
+
+    /// What each of the ten values reads, as "name" or "?" where there is none.
+    static QStringList read(const QList<QAccessibleInterface *> &values)
+    {
+        QStringList names;
+        for (const QAccessibleInterface *value : values)
+            names << (value ? value->text(QAccessible::Name) : u"?"_s);
+        return names;
+    }
+
+    /// The latest announced name of each control.
+    QHash<QAccessibleInterface *, QString> heard;
 };
 
 } // namespace
@@ -76,6 +117,31 @@ TEST_F(Checkout, AScannedQrCodePaysWhatTheScreenShows)
     EXPECT_THAT(hotel.calls("getTableMap"), SizeIs(1));
     EXPECT_THAT(console.lines, Not(Contains(HasText(sandbox::WeChatCode))));
     openTable("108");
+}
+
+TEST_F(ReadOutCheckout, TheSummaryReadsOutTheFiguresThatItShowsAndTheirChanges)
+{
+    tap("3");
+    scanCode(sandbox::WeChatCode);
+    const QStringList before = read(summaryValues());
+    EXPECT_EQ(before, valuesOf(SummaryTitles));
+    EXPECT_THAT(before, Not(Contains("")));
+    tap("返回");
+    tap("返回");
+    tap("返回");
+
+    // The same screen, refilled: what changed is announced.
+    tap("6");
+    scanCode(sandbox::WeChatCode);
+    const QList<QAccessibleInterface *> values = summaryValues();
+    const QStringList after = read(values);
+    EXPECT_EQ(after, valuesOf(SummaryTitles));
+    ASSERT_NE(after, before);
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        if (after[index] != before[index]) {
+            EXPECT_EQ(heard.value(values[index]), after[index]) << SummaryTitles[index].toStdString();
+        }
+    }
 }
 
 TEST_F(Checkout, ADoubleTapPaysOnceByBarCodeOrQrCode)

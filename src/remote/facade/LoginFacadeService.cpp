@@ -15,32 +15,14 @@ QString loginCenterUrl()
     return RemoteConn::endpoint.first(std::max<qsizetype>(position, 0)) + u"loginCenter"_s;
 }
 
-/// Reads "faultCode=500;faultString=…". Other names are ignored.
-FaultEvent refusal(const QString &reply)
-{
-    FaultEvent event;
-    for (const QString &piece : reply.split(u';')) {
-        const QStringList parts = piece.split(u'=');
-        if (parts.size() < 2)
-            continue;
-        if (parts[0] == u"faultCode")
-            event.message.faultCode = parts[1];
-        else if (parts[0] == u"faultString")
-            event.message.faultString = parts[1];
-        else if (parts[0] == u"faultDetail")
-            event.message.faultDetail = parts[1];
-    }
-    event.message.extendedData = amf::Value::object({{u"from"_s, "QX"}});
-    return event;
-}
-
 void postForm(const FormFields &fields, const Callback<Text> &success, const FaultCallback &fault)
 {
     const auto onReply = [success, fault](const HttpReply &reply) {
-        if (const QString text = reply.text(); text.contains(u';'))
-            fault(refusal(text));
+        const LoginCenterReply read = LoginCenterReply::read(reply.text());
+        if (read.token)
+            success(*read.token);
         else
-            success(text);
+            fault(read.refusal);
     };
     const auto onFailure = [fault] {
         FaultEvent event;
@@ -62,6 +44,27 @@ Ref<UserDto> sessionOrNone(const amf::Value &reply)
 }
 
 } // namespace
+
+LoginCenterReply LoginCenterReply::read(const QString &reply)
+{
+    if (!reply.contains(u';'))
+        return {reply, {}};
+    LoginCenterReply read;
+    ErrorMessage &message = read.refusal.message;
+    for (const QString &piece : reply.split(u';')) {
+        const QStringList parts = piece.split(u'=');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == u"faultCode")
+            message.faultCode = parts[1];
+        else if (parts[0] == u"faultString")
+            message.faultString = parts[1];
+        else if (parts[0] == u"faultDetail")
+            message.faultDetail = parts[1];
+    }
+    message.extendedData = amf::Value::object({{u"from"_s, "QX"}});
+    return read;
+}
 
 void LoginFacadeService::loginCenter(const Text &userName, const Text &password, const Text &typeCode, const Text &type,
                                      const Callback<Text> &success, const FaultCallback &fault)

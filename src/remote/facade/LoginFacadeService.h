@@ -8,6 +8,16 @@ class LoginAppDto;
 class SessionDto;
 class UserDto;
 
+/// What the login centre answered.
+struct LoginCenterReply {
+    std::optional<QString> token; ///< None for a refusal.
+    FaultEvent refusal;           ///< A business fault marked "QX", with the fields that the reply named.
+
+    /// A reply without ";" is the token, an empty one too. Any other is a refusal of pieces "name=value" separated
+    /// by ";": a value ends at the next "=", and a piece without "=" or with another name is skipped.
+    static LoginCenterReply read(const QString &reply);
+};
+
 /// The two steps of a login, and the reset of a lost session.
 ///
 /// The first step is a form posted to the login centre, outside the session rules, the busy mask and the fault router.

@@ -183,6 +183,34 @@ private:
     VirtualChildren m_cells;
 };
 
+/// Qt asks the platform's bridge whether assistive technology is on, and a platform without a bridge always says no;
+/// an observer also hears `QAccessible::setActive` there.
+class Activation : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { isActive = active; }
+
+    bool isActive = false;
+};
+
+Activation &activation()
+{
+    static Activation observer;
+    return observer;
+}
+
+std::function<void(QAccessibleEvent *)> &announcementListener()
+{
+    static std::function<void(QAccessibleEvent *)> listener;
+    return listener;
+}
+
+void send(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (announcementListener())
+        announcementListener()(&event);
+}
+
 QAccessibleInterface *describe(const QString &, QObject *object)
 {
     if (auto *list = qobject_cast<ListView *>(object))
@@ -196,7 +224,52 @@ QAccessibleInterface *describe(const QString &, QObject *object)
 
 void installAccessibility()
 {
-    QAccessible::installFactory(describe);
+    static const bool installed = [] {
+        QAccessible::installFactory(describe);
+        QAccessible::installActivationObserver(&activation());
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+bool isAccessibilityActive()
+{
+    return QAccessible::isActive() || activation().isActive;
+}
+
+void setAnnouncementListener(std::function<void(QAccessibleEvent *)> listener)
+{
+    announcementListener() = std::move(listener);
+}
+
+void SpokenText::drawn(QAccessibleInterface *shown)
+{
+    if (!shown)
+        return m_last.reset();
+    announce(shown, shown->text(QAccessible::Name), shown->text(QAccessible::Value));
+}
+
+void SpokenText::drawn(QAccessibleInterface *shown, const QString &name)
+{
+    if (!shown)
+        return m_last.reset();
+    announce(shown, name, {});
+}
+
+void SpokenText::announce(QAccessibleInterface *shown, const QString &name, const QString &value)
+{
+    // The first drawing tells nothing: showing a control is announced as such.
+    const auto last = std::exchange(m_last, std::pair(name, value));
+    if (!last)
+        return;
+    if (last->first != name) {
+        QAccessibleEvent event(shown, QAccessible::NameChanged);
+        send(event);
+    }
+    if (last->second != value) {
+        QAccessibleValueChangeEvent event(shown, value);
+        send(event);
+    }
 }
 
 } // namespace zebo

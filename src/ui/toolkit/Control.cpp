@@ -47,6 +47,7 @@ void Control::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintSkin(painter);
     paint(painter);
+    m_spoken.drawn(isAccessibilityActive() ? QAccessible::queryAccessibleInterface(this) : nullptr);
 }
 
 void Control::mousePressEvent(QMouseEvent *event)

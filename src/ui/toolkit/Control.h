@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/Text.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/Style.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@ namespace zebo {
 inline constexpr int TapSlop = 20;
 
 /// What a control tells assistive technology and tests. A name given with `setAccessibleName` wins over this one.
+/// A change of either text is announced when the control is next drawn.
 struct AccessibleInfo {
     QAccessible::Role role = QAccessible::Pane;
     QString name;
@@ -60,6 +62,7 @@ private:
 
     Skin m_skin;
     std::optional<QPointF> m_press;
+    SpokenText m_spoken;
 };
 
 } // namespace zebo

@@ -61,12 +61,18 @@ void ListView::reset(int count)
 
 void ListView::paint(QPainter &painter)
 {
+    QAccessibleInterface *const listening =
+        isAccessibilityActive() ? QAccessible::queryAccessibleInterface(this) : nullptr;
+    if (!listening)
+        m_spokenCells.clear();
     const int first = scrollPosition() / m_options.rowHeight * columns();
     for (int index = first; index < m_count && cellRect(index).top() < height(); ++index) {
         const QRect area = cellRect(index);
         painter.save();
         painter.translate(area.topLeft());
-        render(&painter, index);
+        const Cell cell = render(&painter, index);
+        if (listening)
+            m_spokenCells[index].drawn(listening->child(index), cell.name());
         if (m_pressed && m_pressed->index == index) {
             const int radius = m_pressed->part < 0 ? 0 : Theme::PopUpCornerRadius;
             Style::drawSkin(painter, m_pressed->area, {.background = Theme::PressedShade, .radius = radius});

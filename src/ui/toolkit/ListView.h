@@ -4,6 +4,8 @@
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/Scroller.h"
 
+#include <QHash>
+
 namespace zebo {
 
 enum class SelectionMode {
@@ -97,6 +99,8 @@ private:
     int m_count = 0;
     int m_generation = 0;
     mutable bool m_rendererFailed = false;
+    /// Of the cells drawn while assistive technology listens, by index.
+    QHash<int, SpokenText> m_spokenCells;
 };
 
 } // namespace zebo

@@ -35,8 +35,9 @@ Qt::Alignment centredByDefault(Qt::Alignment align)
 
 QFont TextStyle::font() const
 {
-    static const QStringList Families{u"WenQuanYi Micro Hei"_s, u"Noto Sans CJK SC"_s, u"PingFang SC"_s,
-                                      u"Microsoft YaHei"_s};
+    // The first draws every character of the General Standard table, 𩽾𩾌 among them, so that no dish name mixes
+    // faces or shows a box; the others stand in on platforms without it.
+    static const QStringList Families{u"Noto Sans CJK SC"_s, u"PingFang SC"_s, u"Microsoft YaHei"_s};
     QFont font(Families);
     font.setPixelSize(size);
     font.setBold(bold);

@@ -10,29 +10,36 @@ namespace {
 
 constexpr int FigureHeight = 52;
 
-class Figure : public CusLabel {
+/// A title, and its value beside it. The value is a label of its own, so that a screen reader reads it out as it
+/// reads any text; the figure as a whole bears the title, and the value for those who look it up by that.
+class Figure : public Control {
 public:
     Figure(QString title, const QColor &color)
         : m_title(std::move(title))
+        , m_style{.color = color}
+        , m_value(new CusLabel)
     {
-        setTextStyle({.color = color});
-        setContentsMargins(ValueTitleWidth, 0, 0, 0);
+        m_value->setTextStyle({.color = color});
+        HBox{margins(ValueTitleWidth, 0, 0, 0), grow(m_value)}.attachTo(this);
         // The columns share the width equally, whatever their texts.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setFixedHeight(FigureHeight);
     }
 
-    AccessibleInfo accessibleInfo() const override { return {QAccessible::StaticText, m_title, text()}; }
+    Label *value() const { return m_value; }
+
+    AccessibleInfo accessibleInfo() const override { return {QAccessible::Grouping, m_title, m_value->text()}; }
 
 protected:
     void paint(QPainter &painter) override
     {
-        Style::drawText(painter, {0, 0, ValueTitleWidth, height()}, m_title, textStyle());
-        CusLabel::paint(painter);
+        Style::drawText(painter, {0, 0, ValueTitleWidth, height()}, m_title, m_style);
     }
 
 private:
     QString m_title;
+    TextStyle m_style;
+    CusLabel *m_value;
 };
 
 } // namespace
@@ -62,7 +69,9 @@ void CheckoutSummaryPanel::setSummary(const CheckoutSummary &summary)
 
 QWidget *CheckoutSummaryPanel::figure(const QString &title, Field field, const QColor &color)
 {
-    return m_figures.emplaceBack(new Figure(title, color), field).first;
+    auto *shown = new Figure(title, color);
+    m_figures.emplaceBack(shown->value(), field);
+    return shown;
 }
 
 } // namespace zebo

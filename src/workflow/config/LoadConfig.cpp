@@ -100,8 +100,6 @@ void readStandardForm(const XmlElement &root)
     const QString minSpeed = root.childText(u"minSpeed");
     if (const Decimal speed = Decimal::fromText(minSpeed); !minSpeed.isEmpty() && speed.isNumber())
         Config::defaultMinSpeed = std::max(speed.toDouble(), 1.0);
-
-    heldServerUrlConn() = LocalDBUtil::getServerUrlDBConnection();
 }
 
 void readInterfaceForm(const XmlElement &root)
@@ -140,17 +138,6 @@ void readInterfaceForm(const XmlElement &root)
         Config::tacodes[u"tacode"_s + QChar(letter)] = textAt(root, u"interfaces/tacode/"_s + QChar(letter));
 }
 
-XmlElement readFile()
-{
-    const QString path = Folders::installation() + u"/config.xml"_s;
-    const QByteArray content = Files::read(path);
-    try {
-        return XmlElement::parse(content);
-    } catch (const Error &error) {
-        throw Error(path + u": "_s + error.message());
-    }
-}
-
 } // namespace
 
 void LoadConfig::load(const Callback<> &callback)
@@ -158,15 +145,32 @@ void LoadConfig::load(const Callback<> &callback)
     serverUrlConn(); // The file is made whatever becomes of the load.
     HttpClient::setIdleTimeout(std::chrono::seconds(RemoteConn::requestTimeout));
 
-    const XmlElement root = readFile();
-    ServiceForPlatform::endpoint = textAt(root, u"path/korbPlatformURL"_s);
-    if (root.child(u"korbPlatformURL"))
-        readStandardForm(root);
-    else if (root.child(u"interfaces"))
-        readInterfaceForm(root);
+    const QString path = Folders::installation() + u"/config.xml"_s;
+    const QByteArray content = Files::read(path);
+    bool isStandard = false;
+    try {
+        isStandard = read(content);
+    } catch (const Error &error) {
+        throw Error(path + u": "_s + error.message());
+    }
+    if (isStandard)
+        heldServerUrlConn() = LocalDBUtil::getServerUrlDBConnection();
 
     consoleLine(u"minSpeed: "_s + numberText(defaultMinSpeed));
     callback();
+}
+
+bool LoadConfig::read(const QByteArray &content)
+{
+    const XmlElement root = XmlElement::parse(content);
+    ServiceForPlatform::endpoint = textAt(root, u"path/korbPlatformURL"_s);
+    if (root.child(u"korbPlatformURL")) {
+        readStandardForm(root);
+        return true;
+    }
+    if (root.child(u"interfaces"))
+        readInterfaceForm(root);
+    return false;
 }
 
 SQLConnection *LoadConfig::serverUrlConn()

@@ -20,6 +20,9 @@ public:
 
     /// Reads the file, then calls back. Throws an `Error`, and changes no value, when it is missing or is not XML.
     static void load(const Callback<> &callback = {});
+    /// Sets the values from the content of a file, as `load` does but for the connection. Throws an `Error`, and
+    /// changes no value, when it is not XML. Answers whether it has the standard form.
+    static bool read(const QByteArray &content);
 
     /// The connection to the server-address list; none when that file cannot be written. A load closes and replaces
     /// it, so ask for it at every use.

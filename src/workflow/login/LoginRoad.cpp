@@ -43,19 +43,6 @@ void setEndpoints(const QString &address)
     Service::clearChannelSet();
 }
 
-/// What the version check was told; none when the reply says nothing.
-std::optional<QJsonValue> announcement(const QByteArray &reply)
-{
-    try {
-        const QJsonValue value = Json::parse(reply);
-        if (value.isNull() || value == false || value == 0 || value == QString())
-            return std::nullopt;
-        return value;
-    } catch (const Error &) {
-        return std::nullopt;
-    }
-}
-
 void recordSession(const Ref<UserDto> &userDto)
 {
     UserManager::setUser(userDto->user());
@@ -85,6 +72,19 @@ void recordHotel(const QString &typedHotelCode)
 }
 
 } // namespace
+
+std::optional<SupportedVersion> SupportedVersion::read(const QByteArray &reply)
+{
+    QJsonValue value;
+    try {
+        value = Json::parse(reply);
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+    if (value.isNull() || value == false || value == 0 || value == QString())
+        return std::nullopt;
+    return SupportedVersion{Json::text(value[u"version"]), Json::text(value[u"navigateurl"])};
+}
 
 /// Owns the requests and pauses of one attempt.
 struct LoginRoad::Attempt : QObject {
@@ -198,11 +198,11 @@ void LoginRoad::checkVersion()
 
 void LoginRoad::readVersion(const HttpReply &reply)
 {
-    const std::optional<QJsonValue> supported = announcement(reply.body);
-    if (!supported || Json::text((*supported)[u"version"]) == Text(AppDescriptor::read().versionNumber))
+    const std::optional<SupportedVersion> supported = SupportedVersion::read(reply.body);
+    if (!supported || supported->version == Text(AppDescriptor::read().versionNumber))
         return logIn();
     setRunning(false);
-    emit newVersionFound(Json::text((*supported)[u"navigateurl"]).orEmpty());
+    emit newVersionFound(supported->navigateurl.orEmpty());
 }
 
 void LoginRoad::logIn()

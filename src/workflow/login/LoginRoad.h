@@ -11,6 +11,15 @@ namespace zebo {
 class UserDto;
 struct HttpReply;
 
+/// What the server says of the version that it supports.
+struct SupportedVersion {
+    Text version;
+    Text navigateurl; ///< The download link.
+
+    /// None when the reply says nothing: no JSON, or null, false, 0 or the empty text. The login then goes on.
+    static std::optional<SupportedVersion> read(const QByteArray &reply);
+};
+
 /// The three fields of the login screen, as typed.
 struct Credentials {
     QString hotelCode;

@@ -85,17 +85,23 @@ QString MySin::readInstallation()
            + u"update/%1/%2/version.json"_s.arg(m_id, m_local.app);
 }
 
-void MySin::readAnswer(const QByteArray &answer)
+PublishedUpdate PublishedUpdate::read(const QByteArray &answer)
 {
     const QJsonValue published = Json::parse(answer);
     const auto member = [&](QStringView name) { return Json::text(published[name]).orEmpty(); };
-    const Versions versions{member(u"appVersion"), member(u"profileVersion")};
-    const QString link = member(u"navigateURL");
-    if (versions.app.isEmpty() || versions.profile.isEmpty() || link.isEmpty())
+    PublishedUpdate update{member(u"appVersion"), member(u"profileVersion"), member(u"navigateURL"),
+                           member(u"descript")};
+    if (update.appVersion.isEmpty() || update.profileVersion.isEmpty() || update.navigateURL.isEmpty())
         throw Error(QString::fromUtf8(answer));
-    m_remote = versions;
-    m_navigateURL = link;
-    m_descript = member(u"descript");
+    return update;
+}
+
+void MySin::readAnswer(const QByteArray &answer)
+{
+    const PublishedUpdate published = PublishedUpdate::read(answer);
+    m_remote = {published.appVersion, published.profileVersion};
+    m_navigateURL = published.navigateURL;
+    m_descript = published.descript;
 }
 
 std::optional<UpdateNotice> MySin::dueUpdate() const

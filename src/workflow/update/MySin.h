@@ -14,6 +14,18 @@ struct UpdateNotice {
     QString toJson() const;
 };
 
+/// What the update service publishes for the installed version.
+struct PublishedUpdate {
+    QString appVersion;
+    QString profileVersion;
+    QString navigateURL; ///< The download link.
+    QString descript;
+
+    /// Reads the service's answer. Throws an `Error`: with the parser's message when it is no JSON, and with the whole
+    /// answer when a version or the link is missing or empty.
+    static PublishedUpdate read(const QByteArray &answer);
+};
+
 /// The update check: asks the maker's update service whether another build, or another profile, is published.
 class MySin {
 public:
