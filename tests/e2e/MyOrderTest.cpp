@@ -56,6 +56,26 @@ TEST(MyOrder, ABillThatTheServerDoesNotReturnIsToldAndNoButtonActsOnIt)
     EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
 }
 
+TEST(MyOrder, ABillThatALaterReadDoesNotFindIsActedOnNoMore)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("3");
+    const QStringList shown = waiter.rows();
+    ASSERT_THAT(shown, Not(IsEmpty()));
+    waiter.hotel.execute("DELETE FROM pos_master WHERE tableno = '3'");
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息"));
+    EXPECT_EQ(waiter.rows(), shown) << "what the screen showed stays";
+
+    waiter.tap("点菜");
+    EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息"));
+    waiter.tap(shown.first());
+    EXPECT_THAT(waiter.answer(), HasText("没找到该主单信息"));
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
+}
+
 TEST(MyOrder, AsksBeforeSendingABillWithALineThatCostsNothing)
 {
     Waiter waiter;

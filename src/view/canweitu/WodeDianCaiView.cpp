@@ -106,7 +106,7 @@ void WodeDianCaiView::showBill(const Ref<PosMasterDto> &loaded)
                            }});
 }
 
-/// What was shown stays: a bill that has loaded before is the last word of the server on it.
+/// What was shown stays on the screen, but nothing acts on it until a read finds the bill again.
 void WodeDianCaiView::tellMissing()
 {
     // A temporary table is not the server's, so it cannot be missing there.
@@ -118,11 +118,12 @@ void WodeDianCaiView::tellMissing()
 
 bool WodeDianCaiView::hasBill()
 {
-    if (posMatser || LocalMenu::isTemporary(accnt))
+    if (LocalMenu::isTemporary(accnt))
         return true;
+    // A bill that the last read did not find may be settled or gone: what it showed before is no ground to act on.
     if (m_isMissing)
         AlertForWarn::show("没找到该主单信息");
-    return false;
+    return posMatser && !m_isMissing;
 }
 
 void WodeDianCaiView::layOutBar()
@@ -212,7 +213,7 @@ void WodeDianCaiView::operateOn(const OrderLine &line)
         AlertForWarn::show("定桌后才能执行相关操作！");
         return;
     }
-    if (!posMatser)
+    if (!hasBill())
         return;
     auto *screen = navigator()->pushView<WodeDianCaiOpertaionView>();
     screen->setBill(bill());
