@@ -62,7 +62,7 @@ public:
     static void setIdleTimeout(milliseconds timeout);
     static milliseconds idleTimeout();
 
-    /// Forgets every cookie, and with them the server sessions. A request under way may still bring a new one.
+    /// Forgets every cookie, and with them the server sessions. A request under way brings none back.
     static void clearCookies();
 
     /// The requests, remote calls among them, that have not ended yet.

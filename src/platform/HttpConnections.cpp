@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QPointer>
 
 namespace zebo {
 
@@ -21,6 +22,8 @@ struct Idle {
 };
 
 std::vector<Idle> idleConnections;
+/// Those lent for a request, until they come back.
+std::vector<QPointer<QNetworkAccessManager>> lentConnections;
 
 QUrl originOf(const QUrl &url)
 {
@@ -77,22 +80,36 @@ QNetworkAccessManager *HttpConnections::take(const QUrl &url, QObject *parent)
 {
     closeStaleConnections();
     const auto idle = std::ranges::find(idleConnections, originOf(url), &Idle::origin);
-    if (idle == idleConnections.end())
-        return newManager(parent);
+    if (idle == idleConnections.end()) {
+        QNetworkAccessManager *manager = newManager(parent);
+        lentConnections.emplace_back(manager);
+        return manager;
+    }
 
     QNetworkAccessManager *manager = idle->manager;
     idleConnections.erase(idle);
     manager->setParent(parent);
+    lentConnections.emplace_back(manager);
     return manager;
 }
 
 void HttpConnections::clearCookies()
 {
     cookieJar()->clear();
+    // A reply to a request sent before must not bring the forgotten session back: its cookies go into a jar of
+    // its own, which the manager takes with it when it ends.
+    std::erase(lentConnections, nullptr);
+    for (QNetworkAccessManager *manager : std::exchange(lentConnections, {}))
+        manager->setCookieJar(new QNetworkCookieJar);
 }
 
 void HttpConnections::giveBack(const QUrl &url, QNetworkAccessManager *manager)
 {
+    std::erase(lentConnections, manager);
+    if (manager->cookieJar() != cookieJar()) {
+        manager->deleteLater();
+        return;
+    }
     manager->setParent(owner());
     idleConnections.insert(idleConnections.begin(), {originOf(url), Clock::now(), manager});
 }

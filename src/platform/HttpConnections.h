@@ -22,7 +22,8 @@ QNetworkAccessManager *take(const QUrl &url, QObject *parent);
 /// Takes back a manager whose request to that address has been answered completely.
 void giveBack(const QUrl &url, QNetworkAccessManager *manager);
 
-/// Empties the one cookie jar.
+/// Empties the one cookie jar. The answers to requests under way keep their cookies to themselves, and their
+/// managers are not lent again.
 void clearCookies();
 
 } // namespace zebo::HttpConnections

@@ -1,6 +1,7 @@
 #include "platform/RemotingChannel.h"
 
 #include "amf/ByteStream.h"
+#include "base/Error.h"
 #include "platform/HttpClient.h"
 #include "platform/RemotingProtocol.h"
 
@@ -93,8 +94,10 @@ struct RemotingChannel::State {
     milliseconds connectTimeout;
     QString pathSuffix;
     quint64 callCount = 0;
+    milliseconds pingTimeout;
     Text clientId; ///< Absent until a ping has been answered.
     bool isPinging = false;
+    bool isClosed = false;
     std::vector<Outgoing> waiting; ///< For the ping, in their order.
 
     QString url() const;
@@ -142,16 +145,23 @@ void RemotingChannel::State::ping(const std::shared_ptr<State> &state, milliseco
     exchange(state, request, timeout, [state](const Answer &answer) {
         state->isPinging = false;
         const std::vector<Outgoing> waiting = std::exchange(state->waiting, {});
-        if (std::holds_alternative<ResultEvent>(answer.event)) {
+        QString reason;
+        if (state->isClosed) {
+            // The identity would belong to a server session that the device has let go of.
+            reason = u"The connection was cleared before the call could leave"_s;
+        } else if (std::holds_alternative<ResultEvent>(answer.event)) {
             state->clientId = answer.clientId.valueOr(remoting::NoClientId);
             for (const Outgoing &call : waiting)
                 leave(state, call);
             return;
+        } else {
+            reason =
+                u"The ping for a client identity failed: "_s + reasonOf(std::get<FaultEvent>(answer.event).message);
         }
-        const QString reason =
-            u"The ping for a client identity failed: "_s + reasonOf(std::get<FaultEvent>(answer.event).message);
+        // Each as if it had an answer of its own: what the fault of one raises must not cost the others theirs.
         for (const Outgoing &call : waiting)
-            call.onFault(transportFault(call.travelling({}), TransportFault::MessageSend, reason));
+            catchUncaught(
+                [&] { call.onFault(transportFault(call.travelling({}), TransportFault::MessageSend, reason)); });
     });
 }
 
@@ -183,9 +193,14 @@ Answer RemotingChannel::State::receive(const remoting::Request &request, const H
     return {transportFault(request.message, TransportFault::AcknowledgeFailed, u"The reply answers another request"_s)};
 }
 
-RemotingChannel::RemotingChannel(const QString &endpoint, milliseconds connectTimeout)
-    : m_state(std::make_shared<State>(State{endpoint, connectTimeout}))
+RemotingChannel::RemotingChannel(const QString &endpoint, milliseconds connectTimeout, milliseconds pingTimeout)
+    : m_state(std::make_shared<State>(State{endpoint, connectTimeout, {}, 0, pingTimeout}))
 {
+}
+
+void RemotingChannel::close()
+{
+    m_state->isClosed = true;
 }
 
 const QString &RemotingChannel::endpoint() const
@@ -203,7 +218,7 @@ RemotingMessage RemotingChannel::send(RemotingMessage message, milliseconds requ
 
     m_state->waiting.push_back(call);
     if (!m_state->isPinging)
-        State::ping(m_state, requestTimeout);
+        State::ping(m_state, requestTimeout > 0ms ? requestTimeout : m_state->pingTimeout);
     return call.travelling({});
 }
 

@@ -38,16 +38,24 @@ Text textOf(const Text &faultCode);
 /// drops the channel with them.
 class RemotingChannel {
 public:
-    /// A time-out of 0 is none, here and in `send`.
-    explicit RemotingChannel(const QString &endpoint, milliseconds connectTimeout = 0ms);
+    /// A time-out of 0 is none, here and in `send`. A ping started by a call without a request time-out has
+    /// `pingTimeout`.
+    explicit RemotingChannel(const QString &endpoint, milliseconds connectTimeout = 0ms,
+                             milliseconds pingTimeout = 0ms);
+
+    /// Lets the channel go, with its identity, for every copy of it: the calls that wait for its ping never leave and
+    /// fail with `TransportFault::MessageSend` once the ping is answered, whose identity is not taken. Calls that have
+    /// left are still answered.
+    void close();
 
     /// As it was given, without whatever the server has had appended to it.
     const QString &endpoint() const;
 
     /// Sends the call, or has it wait for the ping, and answers its token at once: the message with a new `messageId`
     /// and the user text among its headers, and with the client identity too when the channel already has one. A ping
-    /// that the call starts has the call's request time-out. Exactly one of the callbacks runs, later, from the event
-    /// loop; the token of its event is the message as it left, or as it was when it never left.
+    /// that the call starts has the call's request time-out, or the channel's own when the call has none. Exactly one
+    /// of the callbacks runs, later, from the event loop; the token of its event is the message as it left, or as it
+    /// was when it never left.
     ///
     /// A transport fault has its code, `textOf` that code as `faultString` and the technical reason as `faultDetail`.
     RemotingMessage send(RemotingMessage message, milliseconds requestTimeout, Callback<ResultEvent> onResult,

@@ -57,6 +57,22 @@ TEST_F(Http, PostsAFormWithItsHeaders)
     EXPECT_FALSE(clock.nextDue());
 }
 
+TEST_F(Http, ForgottenCookiesStayForgottenWhateverAnAnswerUnderWayBrings)
+{
+    get({server.url()});
+    server.next().reply("", 200, {{"Set-Cookie", "JSESSIONID=one; Path=/"}});
+    outcome<HttpReply>();
+    get({server.url()});
+    const HttpExchange &late = server.next();
+    EXPECT_EQ(late.headers["cookie"], "JSESSIONID=one");
+
+    HttpClient::clearCookies();
+    late.reply("", 200, {{"Set-Cookie", "JSESSIONID=two; Path=/"}});
+    outcome<HttpReply>();
+    get({server.url()});
+    EXPECT_FALSE(server.next().headers.contains("cookie"));
+}
+
 TEST_F(Http, LargeBodiesTravelWholeWithinTheBound)
 {
     QByteArray body;

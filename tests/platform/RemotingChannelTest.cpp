@@ -216,6 +216,49 @@ TEST_F(Channel, AFailedPingFailsTheCallsThatWaitedForItWithoutSendingThem)
     EXPECT_TRUE(server.next().isPing());
 }
 
+TEST_F(Channel, ACallThatWaitsForThePingOfAClosedChannelNeverLeaves)
+{
+    server.answersPings = false;
+    call();
+    const HttpExchange &ping = server.next();
+    channel.close();
+    ping.reply(remoting::writeResult(ping.call(), {}, {.clientId = "OLD"}));
+    const ErrorMessage fault = outcome<FaultEvent>().message;
+    EXPECT_EQ(fault.faultCode, "Client.Error.MessageSend");
+    EXPECT_THAT(fault.faultDetail.orEmpty(), HasText(u"cleared"_s));
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(Channel, EveryCallThatWaitedForAFailedPingIsToldThoughTheFirstThrows)
+{
+    server.answersPings = false;
+    int told = 0;
+    for (int i = 0; i < 2; ++i)
+        channel.send(
+            {u"posTableFacade"_s, u"setCashier"_s, {"2"}}, 600s, [](const ResultEvent &) {},
+            [&](const FaultEvent &) {
+                ++told;
+                throw Error(u"shown"_s);
+            });
+    const UncaughtErrors errors;
+    server.next().drop();
+    ASSERT_TRUE(waitUntil([&] { return told == 2; }));
+    EXPECT_THAT(errors.messages, testing::ElementsAre("shown", "shown"));
+}
+
+TEST_F(Channel, APingForACallWithoutATimeOutHasTheChannelsOwn)
+{
+    server.answersPings = false;
+    channel = RemotingChannel(server.url(Path), 15s, 60s);
+    channel.send(
+        {u"workStationStatusFacadeService"_s, u"exitWorkStation"_s, {}}, 0ms,
+        [this](const ResultEvent &event) { outcomes.emplace_back(event); },
+        [this](const FaultEvent &event) { outcomes.emplace_back(event); });
+    ASSERT_TRUE(server.next().isPing());
+    clock.advance(60s);
+    EXPECT_THAT(outcome<FaultEvent>().message.faultDetail.orEmpty(), HasText(u"Client.Error.RequestTimeout"_s));
+}
+
 TEST_F(Channel, ManyCallsAreInFlightAtOnceAndOutliveTheirChannel)
 {
     constexpr size_t Count = 10;

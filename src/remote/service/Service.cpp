@@ -91,7 +91,7 @@ RemotingChannel &Service::singletonChannelSet()
 {
     if (!sharedChannel || sharedChannel->endpoint().isEmpty()) {
         consoleLine(u"init channel set..."_s + RemoteConn::endpoint);
-        sharedChannel.emplace(RemoteConn::endpoint, ConnectTimeout);
+        sharedChannel.emplace(RemoteConn::endpoint, ConnectTimeout, std::chrono::seconds(RemoteConn::requestTimeout));
     }
     return *sharedChannel;
 }
@@ -99,6 +99,8 @@ RemotingChannel &Service::singletonChannelSet()
 void Service::clearChannelSet()
 {
     // The client identity that goes with the channel belongs to the server session of these cookies.
+    if (sharedChannel)
+        sharedChannel->close();
     sharedChannel.reset();
     HttpClient::clearCookies();
     userDto.reset();
