@@ -19,7 +19,7 @@ FaultCallback telling(Callback<> inDoubt, bool (*isUnknown)(const std::optional<
     return [inDoubt = std::move(inDoubt), isUnknown](const std::optional<FaultEvent> &fault) {
         if (isUnknown(fault) && inDoubt.isAlive()) {
             inDoubt();
-            if (fault && TransportFault::textOf(fault->message.faultCode).isPresent())
+            if (fault && ExceptUtil::isTransportFault(fault->message))
                 return;
         }
         ExceptUtil::alsoShown({})(fault);

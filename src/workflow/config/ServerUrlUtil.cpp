@@ -32,6 +32,13 @@ void fetchTimed(const HttpRequest &request, const Callback<int, milliseconds> &a
     ContextProbe::fetch(ContextProbe::Method::Get, request, answered, failed);
 }
 
+void testSpeed(const QString &url, const QString &context, const Callback<int> &callback)
+{
+    fetchTimed(
+        testPageAt(url, context), [callback](int speed, milliseconds) { callback(speed); },
+        [callback] { callback(0); });
+}
+
 SQLConnection &addressFile()
 {
     SQLConnection *connection = LoadConfig::serverUrlConn();
@@ -54,9 +61,12 @@ struct ServerUrlUtil::Measuring {
 
 void ServerUrlUtil::testConnetion(const QString &url, const Callback<int> &callback)
 {
-    fetchTimed(
-        testPageAt(url, u"pos"_s), [callback](int speed, milliseconds) { callback(speed); },
-        [callback] { callback(0); });
+    testSpeed(url, u"pos"_s, callback);
+}
+
+void ServerUrlUtil::testConnetion2(const QString &url, const Callback<int> &callback)
+{
+    testSpeed(url, u"varnel"_s, callback);
 }
 
 std::optional<ServerUrlUtil::UrlItem> ServerUrlUtil::getSelectedUrl() const

@@ -23,6 +23,8 @@ public:
 
     /// Fetches the test page of the "pos" context, and answers the speed in KB/s; 0 for a failure.
     static void testConnetion(const QString &url, const Callback<int> &callback);
+    /// The same for the "varnel" context.
+    static void testConnetion2(const QString &url, const Callback<int> &callback);
 
     /// Works on the rows of that code.
     explicit ServerUrlUtil(QString code = {})

@@ -30,7 +30,8 @@ struct OpeningRoad {
     /// Written into a new bill before the road goes on; empty for none. A bill that the table turns out to have gets
     /// none: it may be a colleague's.
     QString statisticsCode;
-    /// The temporary bill whose held lines move to the bill before the road goes on; absent to move none.
+    /// The temporary bill whose held lines move to the bill before the road goes on; absent to move none. A road
+    /// hands over one thing: with a statistics code to write, the lines stay held.
     Text heldLinesOf;
     /// The replies to the opening come to nothing once it is gone.
     Owner visit;

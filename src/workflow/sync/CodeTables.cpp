@@ -34,6 +34,7 @@ const RecordType *synchronisedClass(const Text &entityName)
     return found == classes.end() ? nullptr : *found;
 }
 
+/// Mapping the class creates its table where there is none yet, so a statement on it never meets a missing table.
 QString tableOf(const RecordType &type)
 {
     return EntityManager::getInstance().loadClass(type).tableName();

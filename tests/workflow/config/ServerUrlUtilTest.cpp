@@ -28,6 +28,24 @@ TEST(ServerUrlUtil, TheSpeedIsCharactersOverTimeRoundedUp)
     }
 }
 
+TEST(ServerUrlUtil, EachContextHasASpeedTestOfItsOwnAndAFailureIsNoSpeed)
+{
+    ManualClock clock;
+    HttpServer server;
+    int speed = -1;
+    ServerUrlUtil::testConnetion2(server.url(), [&](int measured) { speed = measured; });
+    const HttpExchange &request = server.next();
+    EXPECT_EQ(request.method + ' ' + request.target, "GET /varnel/TestServlet");
+    clock.advance(1s);
+    request.reply(QByteArray(2048, 'x'));
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(speed, 2);
+
+    ServerUrlUtil::testConnetion2(HttpServer::refusingUrl(), [&](int measured) { speed = measured; });
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(speed, 0);
+}
+
 TEST(ServerUrlUtil, MeasuresWithGrowingPagesAndKeepsTheFastestAddressSelected)
 {
     ManualClock clock;
