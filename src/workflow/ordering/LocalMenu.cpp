@@ -12,16 +12,23 @@ namespace zebo {
 
 namespace {
 
-QList<LocalMenu::Held> &heldLines()
+/// The lines held for one bill number in one place.
+struct Held {
+    LocalMenu::Place place;
+    Ref<LocalPluDto> record;
+};
+
+/// One entry for each place and bill number that has held lines, in the order in which they first did.
+QList<Held> &heldLines()
 {
-    static QList<LocalMenu::Held> held;
+    static QList<Held> held;
     return held;
 }
 
 Ref<LocalPluDto> recordOf(const LocalMenu::Place &place, const Text &accnt)
 {
-    const QList<LocalMenu::Held> &held = heldLines();
-    const auto found = std::find_if(held.crbegin(), held.crend(), [&](const LocalMenu::Held &entry) {
+    const QList<Held> &held = heldLines();
+    const auto found = std::find_if(held.crbegin(), held.crend(), [&](const Held &entry) {
         return entry.place == place && entry.record->accnt() == accnt;
     });
     return found == held.crend() ? nullptr : found->record;
@@ -42,9 +49,9 @@ LocalMenu::Place LocalMenu::Place::current()
     return {RemoteConn::endpoint, UserManager::getHotelGroupId(), UserManager::getHotelId()};
 }
 
-const QList<LocalMenu::Held> &LocalMenu::entries()
+qsizetype LocalMenu::heldCount()
 {
-    return heldLines();
+    return heldLines().size();
 }
 
 bool LocalMenu::isTemporary(const Text &accnt)

@@ -5,7 +5,6 @@
 
 namespace zebo {
 
-class LocalPluDto;
 class PosOrder;
 struct BillContext;
 
@@ -33,15 +32,8 @@ public:
         friend bool operator==(const Place &, const Place &) = default;
     };
 
-    /// The lines held for one bill number in one place.
-    struct Held {
-        Place place;
-        Ref<LocalPluDto> record;
-    };
-
-    /// One entry for each place and bill number that has held lines, in the order in which they first did. Only the
-    /// functions below change them.
-    static const QList<Held> &entries();
+    /// How many bill numbers of any place have held lines, now or before. Only the functions below change the lines.
+    static qsizetype heldCount();
 
     /// Whether a bill number, absent included, stands for a temporary table.
     static bool isTemporary(const Text &accnt);

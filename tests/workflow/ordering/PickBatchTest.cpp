@@ -111,14 +111,14 @@ TEST_F(PickBatchTest, ATemporaryTableKeepsEachVisitsLinesOnTheDevice)
     EXPECT_EQ(returns, 0) << "nothing picked for a real bill";
     PickBatch("P01").handOver("9999", done);
     EXPECT_EQ(returns, 1);
-    EXPECT_THAT(LocalMenu::entries(), testing::IsEmpty());
+    EXPECT_EQ(LocalMenu::heldCount(), 0);
 
     for (const char *code : {"1", "2"}) {
         batch = PickBatch("P01");
         batch.dealWithNum(dish(code, "5"), 1);
         batch.handOver("9999", done);
     }
-    EXPECT_EQ(LocalMenu::entries().size(), 1);
+    EXPECT_EQ(LocalMenu::heldCount(), 1);
     EXPECT_EQ(LocalMenu::linesOf("P01").size(), 2);
 }
 
