@@ -23,31 +23,31 @@ const QString OnStatus = u"/onStatus"_s;
 
 constexpr int PingOperation = 5;
 
+/// A message of the class, with its own members first and then those that every message that leaves has.
+Value messageForm(Members own, const RemotingMessage &message, const QString &className)
+{
+    own.insert(own.end(), {{u"clientId"_s, {}},
+                           {u"messageId"_s, message.messageId},
+                           {u"timestamp"_s, 0},
+                           {u"timeToLive"_s, 0},
+                           {u"headers"_s, Value::object(message.headers)}});
+    return Value::object(own, className);
+}
+
 Value wireForm(const RemotingMessage &message)
 {
-    return Value::object({{u"source"_s, {}},
-                          {u"operation"_s, message.operation},
-                          {u"body"_s, Value::array(message.body)},
-                          {u"destination"_s, message.destination},
-                          {u"clientId"_s, {}},
-                          {u"messageId"_s, message.messageId},
-                          {u"timestamp"_s, 0},
-                          {u"timeToLive"_s, 0},
-                          {u"headers"_s, Value::object(message.headers)}},
-                         RemotingClass);
+    return messageForm({{u"source"_s, {}},
+                        {u"operation"_s, message.operation},
+                        {u"body"_s, Value::array(message.body)},
+                        {u"destination"_s, message.destination}},
+                       message, RemotingClass);
 }
 
 Value pingForm(const RemotingMessage &message)
 {
-    return Value::object({{u"operation"_s, PingOperation},
-                          {u"destination"_s, u""_s},
-                          {u"body"_s, Value::object(Members())},
-                          {u"clientId"_s, {}},
-                          {u"messageId"_s, message.messageId},
-                          {u"timestamp"_s, 0},
-                          {u"timeToLive"_s, 0},
-                          {u"headers"_s, Value::object(message.headers)}},
-                         CommandClass);
+    return messageForm(
+        {{u"operation"_s, PingOperation}, {u"destination"_s, u""_s}, {u"body"_s, Value::object(Members())}}, message,
+        CommandClass);
 }
 
 Members membersOf(const ErrorMessage &fault)
