@@ -1,11 +1,13 @@
 // Any content of the configuration file is either refused with an error, or read into values that keep their rules,
 // and reading it again changes none of them.
 
+#include "Require.h"
 #include "base/Error.h"
 #include "remote/service/RemoteConn.h"
 #include "workflow/config/LoadConfig.h"
 
 using namespace zebo;
+using fuzz::require;
 
 namespace {
 
@@ -23,12 +25,6 @@ struct Values {
 
     bool operator==(const Values &) const = default;
 };
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isBaseAddress(const QString &address)
 {

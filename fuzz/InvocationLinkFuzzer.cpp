@@ -1,18 +1,14 @@
 // Any arguments of a start either open no order, or name three values that hold no separator and read the same
 // from a link written anew.
 
+#include "Require.h"
 #include "base/Text.h"
 #include "workflow/login/InvocationLink.h"
 
 using namespace zebo;
+using fuzz::require;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isPlain(const QString &value)
 {

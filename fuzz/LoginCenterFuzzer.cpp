@@ -1,17 +1,13 @@
 // Any reply of the login centre is either the whole reply as the token, or a refusal marked as a business fault
 // whose fields are pieces of the reply.
 
+#include "Require.h"
 #include "remote/facade/LoginFacadeService.h"
 
 using namespace zebo;
+using fuzz::require;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void requirePiece(const Text &field)
 {

@@ -1,9 +1,11 @@
 // Any bytes either raise DecodeError, or read as a packet that keeps its bounds and survives writing and reading.
 
+#include "Require.h"
 #include "amf/Amf3.h"
 #include "amf/Packet.h"
 
 using namespace zebo::amf;
+using zebo::fuzz::require;
 
 namespace {
 
@@ -21,12 +23,6 @@ Extent extentOf(const Value &value)
         extent.depth = std::max(extent.depth, inner.depth + 1);
     }
     return extent;
-}
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 void check(const Value &value)
