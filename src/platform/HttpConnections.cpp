@@ -80,15 +80,16 @@ QNetworkAccessManager *HttpConnections::take(const QUrl &url, QObject *parent)
 {
     closeStaleConnections();
     const auto idle = std::ranges::find(idleConnections, originOf(url), &Idle::origin);
+    QNetworkAccessManager *manager = nullptr;
     if (idle == idleConnections.end()) {
-        QNetworkAccessManager *manager = newManager(parent);
-        lentConnections.emplace_back(manager);
-        return manager;
+        manager = newManager(parent);
+    } else {
+        manager = idle->manager;
+        idleConnections.erase(idle);
+        manager->setParent(parent);
     }
-
-    QNetworkAccessManager *manager = idle->manager;
-    idleConnections.erase(idle);
-    manager->setParent(parent);
+    // Those of failed requests ended with them, and come back no more.
+    std::erase(lentConnections, nullptr);
     lentConnections.emplace_back(manager);
     return manager;
 }
@@ -98,9 +99,10 @@ void HttpConnections::clearCookies()
     cookieJar()->clear();
     // A reply to a request sent before must not bring the forgotten session back: its cookies go into a jar of
     // its own, which the manager takes with it when it ends.
-    std::erase(lentConnections, nullptr);
-    for (QNetworkAccessManager *manager : std::exchange(lentConnections, {}))
-        manager->setCookieJar(new QNetworkCookieJar);
+    for (QNetworkAccessManager *manager : std::exchange(lentConnections, {})) {
+        if (manager)
+            manager->setCookieJar(new QNetworkCookieJar);
+    }
 }
 
 void HttpConnections::giveBack(const QUrl &url, QNetworkAccessManager *manager)
