@@ -40,6 +40,12 @@ void clearChannelKeepingUser()
 
 } // namespace
 
+ReconnectNotifier &reconnectNotifier()
+{
+    static ReconnectNotifier instance;
+    return instance;
+}
+
 void reconnect(Callback<> restored, Callback<QString> failed)
 {
     const auto setShiftAgain = [restored] {
@@ -51,6 +57,7 @@ void reconnect(Callback<> restored, Callback<QString> failed)
             if (!bizDate)
                 throw Error(Shift::UndatedText);
             UserManager::setBizDate(*bizDate);
+            emit reconnectNotifier().restored();
             restored();
         });
     };

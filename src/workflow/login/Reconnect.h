@@ -2,7 +2,25 @@
 
 #include "base/Callback.h"
 
+#include <QObject>
+
 namespace zebo {
+
+/// Signals the end of a reconnect that succeeded, for the screens that could not read what they show meanwhile.
+class ReconnectNotifier : public QObject {
+    Q_OBJECT
+
+signals:
+    /// The session is back on the server, with its shift and business date; raised before `restored` is called.
+    void restored();
+
+private:
+    friend ReconnectNotifier &reconnectNotifier();
+    ReconnectNotifier() = default;
+};
+
+/// The signals of every reconnect, for the whole run.
+ReconnectNotifier &reconnectNotifier();
 
 /// Rebuilds a lost session from what the device knows of it, without a new login: resets it on the server over a new
 /// channel, sets the shift again and takes the business date that the server answers.
