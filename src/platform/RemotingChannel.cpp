@@ -40,8 +40,9 @@ QString faultCodeOf(HttpFailure::Reason reason)
 
 } // namespace
 
-Text TransportFault::textOf(const Text &faultCode)
+Text TransportFault::textOf(const Text &faultCode, bool onlyReads)
 {
+    static const Text readFailed = "未能读取后台数据,请重试";
     static const QHash<QString, Text> texts{
         {MessageSend, "发送失败,请检查网络连接"},
         // A gateway may answer 502 or 504 for a call that the server behind it has carried out.
@@ -50,7 +51,8 @@ Text TransportFault::textOf(const Text &faultCode)
         {DeliveryInDoubt, "未收到后台的完整应答,操作可能已经生效,请先核对账单再重试"},
         {AcknowledgeFailed, "后台的应答与请求不符,请先核对账单再重试"},
     };
-    return texts.value(faultCode.orEmpty());
+    const Text text = texts.value(faultCode.orEmpty());
+    return onlyReads && text.isPresent() ? readFailed : text;
 }
 
 namespace {

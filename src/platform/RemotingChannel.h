@@ -19,8 +19,10 @@ inline const QString DeliveryInDoubt = u"Client.Error.DeliveryInDoubt"_s;
 /// A readable reply does not answer the request.
 inline const QString AcknowledgeFailed = u"Server.Acknowledge.Failed"_s;
 
-/// What the waiter is told about one of the five codes; absent for any other code.
-Text textOf(const Text &faultCode);
+/// What the waiter is told about one of the five codes; absent for any other code. A call that changes the server may
+/// have been carried out when its reply is lost, and the waiter is sent to look at the bill; one that only reads
+/// changed nothing, and may simply be made again.
+Text textOf(const Text &faultCode, bool onlyReads = false);
 
 } // namespace TransportFault
 

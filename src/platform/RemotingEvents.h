@@ -38,6 +38,9 @@ struct FaultEvent {
     std::optional<RemotingMessage> token; ///< The request; none when the call was refused on the device.
     double timestamp = 0;                 ///< The server's time; 0 for a fault that the device made.
     qsizetype size = 0;                   ///< Of the fault message in AMF3.
+    /// The call only reads, so nothing changed on the server whatever became of it. The channel leaves it false; the
+    /// caller's layer, which knows the operation, sets it.
+    bool onlyReads = false;
 };
 
 } // namespace zebo

@@ -50,6 +50,19 @@ TEST(Reservation, IsFoundInTheListAndRegisteredOnce)
     EXPECT_THAT(waiter.rows(), AllOf(SizeIs(4), Not(Contains(HasText("林先生")))));
 }
 
+TEST(Reservation, OneThatTheServerNoLongerHasSaysSoInTheList)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("订单");
+    waiter.hotel.execute("DELETE FROM pos_res WHERE res_name = '林先生'");
+    waiter.tap("林先生");
+    waiter.screenshot("reservation-gone");
+    EXPECT_THAT(waiter.answer(), HasText("没有找到该预订信息"));
+    EXPECT_EQ(waiter.screen(), "订单");
+    EXPECT_EQ(waiter.popUp(), "");
+}
+
 TEST(Reservation, IsRegisteredFromTheMapAndALostReplyOpensNoSecondBill)
 {
     Waiter waiter(Varnel);

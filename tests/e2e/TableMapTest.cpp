@@ -65,6 +65,21 @@ TEST(TableMap, AReservedTableWhoseReservationIsGoneSaysSo)
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
+TEST(TableMap, ARefreshLostOnTheWayAsksForAnotherTryAndNotForALookAtABill)
+{
+    Waiter waiter;
+    waiter.logIn();
+    for (const Failure failure : {Failure::DropAfterWork, Failure::Garbage}) {
+        waiter.hotel.failNext("getTableMap", failure);
+        waiter.pullDown();
+        waiter.screenshot("table-map-unread");
+        EXPECT_THAT(waiter.answer(), AllOf(HasText("未能读取后台数据,请重试"), Not(HasText("核对账单"))));
+    }
+    waiter.pullDown();
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_TRUE(waiter.sees("101"));
+}
+
 TEST(TableMap, TheChooserChangesOutletOrTypeWithOneTap)
 {
     Waiter waiter;

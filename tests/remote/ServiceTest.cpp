@@ -12,6 +12,8 @@
 #include "remote/facade/WorkStationStatusFacadeService.h"
 #include "remote/service/ExceptUtil.h"
 
+#include <QRegularExpression>
+
 namespace zebo::test {
 namespace {
 
@@ -333,13 +335,59 @@ TEST_F(ServiceTest, ConnectingIsGivenUpAfterFifteenSeconds)
     EXPECT_THAT(takeEvents(), HasText("Client.Error.MessageSend"));
 }
 
-TEST_F(ServiceTest, GatewayTimeOutTellsTheWaiterToCheckTheBill)
+TEST_F(ServiceTest, ACallLostOnTheWaySendsTheWaiterToTheBillUnlessItOnlyReads)
 {
-    logIn();
-    PosTableFacade::getCashierData();
-    server.next().reply("", 504);
-    ASSERT_TRUE(waitForQuietNetwork());
-    EXPECT_THAT(takeEvents(), AllOf(HasText("核对账单"), HasText("Channel.Call.Failed")));
+    const std::string readFailed = "未能读取后台数据,请重试";
+    RemoteConn::requestTimeout = 45;
+    struct Way {
+        const char *code;
+        std::function<void()> strike; ///< What becomes of the call in flight; none for one that cannot leave.
+    };
+    const Way ways[] = {
+        {"Client.Error.MessageSend", {}},
+        {"Channel.Call.Failed", [this] { server.next().reply("", 504); }},
+        {"Client.Error.RequestTimeout",
+         [this] {
+             server.next();
+             clock.advance(45s);
+         }},
+        {"Client.Error.DeliveryInDoubt", [this] { server.next().drop(); }},
+        {"Client.Error.DeliveryInDoubt", [this] { server.next().reply("no packet"); }},
+        {"Client.Error.DeliveryInDoubt", [this] { server.next().replyResult(Value::array({"of the wrong type"})); }},
+    };
+    const std::pair<std::function<void(const FaultCallback &)>, bool> calls[] = {
+        {[](const FaultCallback &fault) { PosTableFacade::getTableType({}, fault); }, true},
+        {[](const FaultCallback &fault) { PosMasterFacade::savePosMaster(make<PosMaster>(), "12", {}, fault); }, false},
+    };
+    const FaultCallback callbacks[] = {
+        {},
+        ExceptUtil::alsoShown({}),
+        ExceptUtil::serverFaultsTo([this] { events.append(u"failed"_s); }),
+        [this](const std::optional<FaultEvent> &fault) {
+            events.append(u"told %1 %2%3"_s.arg(fault->message.faultCode.orEmpty(),
+                                                fault->message.faultString.orEmpty(),
+                                                fault->onlyReads ? u" of a read"_s : QString()));
+        },
+    };
+    const auto hasOutcome = [this] { return !events.filter(QRegularExpression(u"^(alert|told|failed)"_s)).isEmpty(); };
+    for (const Way &way : ways) {
+        for (const auto &[call, onlyReads] : calls) {
+            for (const FaultCallback &callback : callbacks) {
+                RemoteConn::endpoint = way.strike ? server.url(u"/pos/messagebroker/amf"_s) : HttpServer::refusingUrl();
+                Service::clearChannelSet();
+                logIn();
+                call(callback);
+                if (way.strike)
+                    way.strike();
+                ASSERT_TRUE(waitUntil(hasOutcome));
+                const std::string outcome = takeEvents().toStdString();
+                SCOPED_TRACE(outcome);
+                EXPECT_THAT(outcome, HasSubstr(way.code));
+                EXPECT_EQ(outcome.find(readFailed) != std::string::npos, onlyReads);
+                EXPECT_EQ(outcome.ends_with(" of a read"), onlyReads && outcome.find("told") != std::string::npos);
+            }
+        }
+    }
 }
 
 TEST_F(ServiceTest, FailureOfASupersededRequestIsStillShown)

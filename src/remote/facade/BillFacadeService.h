@@ -11,10 +11,12 @@ class BillFacadeService {
     FACADE(BillFacadeService, "billFacadeService");
 
     /// An object with the names `printer1` and `printer2` of a layout's primary and backup printer, or null.
-    OPERATION(getBillPrinterByBillCode, amf::Value(Text stationCode, Text billCode));
+    OPERATION(getBillPrinterByBillCode, amf::Value(Text stationCode, Text billCode), OnlyReads);
     /// The bill as a PDF, whose bytes may be compressed.
-    OPERATION(getPdfFormat, Ref<ROResult>(amf::Value billDataId, Text billCode, amf::Value listMetaCode,
-                                          amf::Value filterSql, amf::Value params, Text laguage));
+    OPERATION(getPdfFormat,
+              Ref<ROResult>(amf::Value billDataId, Text billCode, amf::Value listMetaCode, amf::Value filterSql,
+                            amf::Value params, Text laguage),
+              OnlyReads);
 
     // Offered by the server; no screen calls them.
     OPERATION(getWordFormat, amf::Value(amf::Value billDataId, Text billCode, amf::Value listMetaCode,

@@ -13,7 +13,7 @@ class CodeCacheFacadeService {
     FACADE(CodeCacheFacadeService, "codeCacheFacadeService");
 
     /// One version record for each code table that the server offers to the hotel.
-    OPERATION(findAllCodeCaches, List<CodeCache>(), NoBusyMask);
+    OPERATION(findAllCodeCaches, List<CodeCache>(), NoBusyMask, OnlyReads);
     /// A table's records as a zlib stream around one list; no bytes when it has none. Without a date, the whole table.
     static void findCompressedCache(const QDateTime &modifyDatetime, const Text &entityName,
                                     const Callback<QByteArray> &success = {}, const FaultCallback &fault = {})
@@ -72,7 +72,7 @@ class CodeCacheFacadeService {
 
 private:
     OPERATION(sendCompressedCache, QByteArray(QDateTime modifyDatetime, Text entityName),
-              WireName{"findCompressedCache"}, NoBusyMask);
+              WireName{"findCompressedCache"}, NoBusyMask, OnlyReads);
     OPERATION(sendCodeCacheById, amf::Value(double id), WireName{"findCodeCacheById"});
 };
 

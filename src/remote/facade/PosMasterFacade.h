@@ -22,24 +22,24 @@ class PosMasterFacade {
     /// Turns a reservation into an open bill. Answers as `savePosMaster` does.
     OPERATION(updateResNewMaster, Text(Ref<PosRes> posRes, Ref<PosMaster> posMaster, Text pcid));
     /// A bill with its sent lines, pending lines and payments, or none.
-    OPERATION(getPosMasterDtoByAccnt, Ref<PosMasterDto>(Text accnt, Text tableNo, Text sta));
+    OPERATION(getPosMasterDtoByAccnt, Ref<PosMasterDto>(Text accnt, Text tableNo, Text sta), OnlyReads);
     /// The head of a bill alone.
-    OPERATION(getPosMaterByAccnt, Ref<PosMaster>(Text accnt));
+    OPERATION(getPosMaterByAccnt, Ref<PosMaster>(Text accnt), OnlyReads);
     /// Has the server work a bill out afresh before it is read.
     OPERATION(updateGetPosMasterDtoForCo, amf::Value(Text accnt, Text tableNo, QDateTime bizDate));
     /// The in-house guests that match a search text, as keyed rows.
-    OPERATION(getFoFkList, amf::Values(Text key, Text rsvClass));
+    OPERATION(getFoFkList, amf::Values(Text key, Text rsvClass), OnlyReads);
     /// Updates the head around a print of the bill.
     OPERATION(updatePosMasterByAccnt, amf::Value(Text accnt));
     /// The heads that match the given one, as they stand now.
-    OPERATION(listPosMaster, List<PosMaster>(Ref<PosMaster> posMaster));
+    OPERATION(listPosMaster, List<PosMaster>(Ref<PosMaster> posMaster), OnlyReads);
     /// Posts a bill to a guest's room. Exactly "0" means settled; any other text is a message for the waiter.
     OPERATION(simphonyCheckOutByRoom, Text(Ref<PosMaster> posMaster, Ref<PosCheckOutInfoDto> baseCheckOut,
                                            Text pmsHotelId, Text guestName, Text guestNum, Text roomNum));
     /// Settles a bill with a scanned payment code. Any reply means settled.
     OPERATION(SimphonyupdateCheckOut, amf::Value(Ref<PosMaster> posMaster, Ref<PosCheckOutInfoDto> baseCheckOut));
     /// The bills of a table with their payments.
-    OPERATION(getSimphonyMasterPayInfo, List<PosMasterDto>(Text tableno));
+    OPERATION(getSimphonyMasterPayInfo, List<PosMasterDto>(Text tableno), OnlyReads);
     /// Refunds an amount, written with two decimals, of a scanned payment.
     OPERATION(updateSimphonyCancelPayAccount, amf::Value(Text amount, Ref<PosAccount> posAccount));
 

@@ -39,7 +39,7 @@ class PosPluFacade {
     OPERATION(updatePluCook, amf::Value(Ref<PosMaster> posMaster, Text tableNo, Text type, Text id, Text codes,
                                         Text cook, Text remark));
     /// An object with the fields that the print of a bill needs.
-    OPERATION(getPosBillDtoByAccnt, amf::Value(Text accnt, Text tableNo));
+    OPERATION(getPosBillDtoByAccnt, amf::Value(Text accnt, Text tableNo), OnlyReads);
 
     // Offered by the server; no screen calls them.
     OPERATION(wechatPluAllCacheRebuildMsg,

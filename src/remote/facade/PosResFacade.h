@@ -14,15 +14,18 @@ class PosResFacade {
     FACADE(PosResFacade, "posResFacade");
 
     /// The tables of an outlet, one positional row each. The date is written "YYYY-MM-DD".
-    OPERATION(getTableMap, Rows(Text hotelGroupId, Text hotelId, Text bizDate, Text shift, Text pccode, Text status,
-                                Text type, Text flag));
+    OPERATION(getTableMap,
+              Rows(Text hotelGroupId, Text hotelId, Text bizDate, Text shift, Text pccode, Text status, Text type,
+                   Text flag),
+              OnlyReads);
     /// Runs a SELECT of reservations; the rows are keyed by its column names.
-    OPERATION(getResList, amf::Values(Text sql));
+    OPERATION(getResList, amf::Values(Text sql), OnlyReads);
     /// Runs a SELECT of bill heads; the rows are keyed by its column names.
-    OPERATION(getMasterList, amf::Values(Text sql));
+    OPERATION(getMasterList, amf::Values(Text sql), OnlyReads);
     /// The shift report: each row has its code at position 0, a count at 2 and an amount at 3.
     OPERATION(getShiftCloseList,
-              Rows(Text hotelGroupId, Text hotelId, Text pccode, Text empid, Text shift, Text biz_date, Text reportNo));
+              Rows(Text hotelGroupId, Text hotelId, Text pccode, Text empid, Text shift, Text biz_date, Text reportNo),
+              OnlyReads);
 
     // Offered by the server; no screen calls them.
     OPERATION(saveAccess, amf::Value(Text tnum, Text pcode, Text punit));

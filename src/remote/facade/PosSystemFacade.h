@@ -11,7 +11,7 @@ class PosSystemFacade {
     FACADE(PosSystemFacade, "posSystemFacade");
 
     /// Runs a SELECT; each row holds its columns in their order.
-    OPERATION(getDataBySql, Rows(Text sql));
+    OPERATION(getDataBySql, Rows(Text sql), OnlyReads);
     /// Runs an UPDATE.
     OPERATION(updateDataBySql, amf::Value(Text sql));
     /// The full record for one that carries only its keys.
@@ -54,9 +54,9 @@ class PosSystemFacade {
 
 private:
     template <class T>
-    OPERATION(codeDetail, Ref<T>(Ref<T> object), WireName{"getCodeDetail"});
+    OPERATION(codeDetail, Ref<T>(Ref<T> object), WireName{"getCodeDetail"}, OnlyReads);
     template <class T>
-    OPERATION(codeDetailHistory, Ref<T>(Text ename, Ref<T> object), WireName{"getCodeDetailHistory"});
+    OPERATION(codeDetailHistory, Ref<T>(Text ename, Ref<T> object), WireName{"getCodeDetailHistory"}, OnlyReads);
 };
 
 } // namespace zebo

@@ -10,11 +10,11 @@ class PosTableFacade {
     FACADE(PosTableFacade, "posTableFacade");
 
     /// The outlets.
-    OPERATION(getPosPccode, List<CodeRow>());
+    OPERATION(getPosPccode, List<CodeRow>(), OnlyReads);
     /// The table types.
-    OPERATION(getTableType, List<CodeRow>());
+    OPERATION(getTableType, List<CodeRow>(), OnlyReads);
     /// The shifts.
-    OPERATION(getCashierData, List<CodeRow>(), NoBusyMask);
+    OPERATION(getCashierData, List<CodeRow>(), NoBusyMask, OnlyReads);
     /// Chooses the shift and answers its business date. A server without one answers something else, which the caller
     /// has to look at.
     OPERATION(setCashier, amf::Value(Text sort));

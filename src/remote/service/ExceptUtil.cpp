@@ -73,7 +73,7 @@ void show(const ErrorMessage &message, const FaultEvent &event)
     const QString suffix = u" - "_s + message.faultCode.orEmpty();
     if (ExceptUtil::isTransportFault(message)) {
         report(TransportFault::textOf(TransportFault::MessageSend),
-               callPrefix(event) + TransportFault::textOf(message.faultCode).orEmpty() + suffix);
+               callPrefix(event) + TransportFault::textOf(message.faultCode, event.onlyReads).orEmpty() + suffix);
     }
     report(message.faultString, detailOrString(message) + suffix);
 }

@@ -28,7 +28,8 @@ private:
 /// 2. The business date has changed: "show_msg_biz_wnd" is raised on `dispatcher`.
 /// 3. The caller gave a fault callback, or the server marked the fault as silent: nothing is shown.
 /// 4. "CLIENT_ERROR_MSG" is raised, and `notifier()` signals it; then an `Error` is thrown, which leaves the remote
-///    layer and ends in the error alert.
+///    layer and ends in the error alert. A fault of the connection is told in the words of `TransportFault::textOf`:
+///    after a call that changes the server, the waiter is sent to the bill; after one that only reads, to try again.
 class ExceptUtil {
 public:
     ExceptUtil() = delete;

@@ -21,6 +21,12 @@ inline constexpr struct NoBusyMaskOption {
 inline constexpr struct ForcedOption {
 } Forced;
 
+/// The call only reads: the server changes nothing for it, so a reply lost on the way leaves nothing to check, and the
+/// waiter is told to try again. An operation whose work on the server is not known for certain stays unmarked, and
+/// the waiter is sent to look at the bill.
+inline constexpr struct OnlyReadsOption {
+} OnlyReads;
+
 /// The server knows the operation under another name than the facade does.
 struct WireName {
     const char *name;
@@ -48,10 +54,12 @@ struct OperationDeclaration {
     const char *name;
     bool showBusyCursor = true;
     bool isForceSend = false;
+    bool onlyReads = false;
     std::uint64_t secretArguments = 0; ///< Bit n stands for the argument at place n.
 
     constexpr void apply(NoBusyMaskOption) { showBusyCursor = false; }
     constexpr void apply(ForcedOption) { isForceSend = true; }
+    constexpr void apply(OnlyReadsOption) { onlyReads = true; }
     constexpr void apply(WireName option) { name = option.name; }
     template <std::size_t... Places>
     constexpr void apply(SecretOption<Places...>)
@@ -116,10 +124,11 @@ public:                                                                         
     Name() = delete;                                                                                                   \
     static constexpr const char *destination = wireDestination
 
-/// Declares an operation of a facade: its name, its signature, then any of `NoBusyMask`, `Forced`, `WireName` and
-/// `Secret`. The names of the parameters are for the reader alone.
+/// Declares an operation of a facade: its name, its signature, then any of `NoBusyMask`, `Forced`, `OnlyReads`,
+/// `WireName` and `Secret`. The names of the parameters are for the reader alone.
 ///
 ///     OPERATION(setCashier, QDateTime(Text sort));
+///     OPERATION(getTableType, List<CodeRow>(), OnlyReads);
 ///     OPERATION(login, amf::Value(Text username, Text password), Secret<1>);
 #define OPERATION(name, Signature, ...)                                                                                \
     static constexpr ::zebo::Operation<Signature> name{destination, #name, __VA_ARGS__}

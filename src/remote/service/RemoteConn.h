@@ -17,7 +17,8 @@ public:
     static inline Text fileServiceURL;
     static inline QString messageServiceId = u"my-polling-amf"_s;
 
-    /// In seconds, for the calls made from now on.
+    /// In seconds, for the calls made from now on; at most 2,147,483, the most that the timers can count in
+    /// milliseconds. The configuration file gives no other.
     static inline int requestTimeout = 600;
     static inline int maxRequestTimeout = 600;
 

@@ -193,8 +193,15 @@ void Service::endBusy() const
         removeMask();
 }
 
-void Service::announce(const FaultEvent &event) const
+void Service::announce(const FaultEvent &fault) const
 {
+    // Whoever tells the waiter of this fault, in whatever words, learns here whether the call could have changed
+    // anything.
+    FaultEvent event = fault;
+    event.onlyReads = m_operation.onlyReads;
+    const Text readText = TransportFault::textOf(event.message.faultCode, true);
+    if (event.onlyReads && readText.isPresent())
+        event.message.faultString = readText;
     logFault(event);
     dispatcher.dispatchEvent({ServiceErrorEvent::SERVICE_ERROR, event.message, !m_fault.isAlive(), event});
     dispatcher.dispatchEvent({ServiceErrorEvent::SERVICE_ERROR_LOG, event.message, false, event});

@@ -20,7 +20,9 @@ class UserDto;
 ///
 /// The busy mask rises before the facade function returns, which is what stops a second tap, and falls before the
 /// caller's callback runs. A fault goes to `dispatcher` and then to the caller. A fault callback whose owner is gone
-/// counts as none, so the failure of a superseded request is still shown.
+/// counts as none, so the failure of a superseded request is still shown. The fault of an operation declared
+/// `OnlyReads` says so (`FaultEvent::onlyReads`), and when the channel gave it, its `faultString` is the text for a
+/// read: nothing changed, so nothing needs checking.
 class Service : public std::enable_shared_from_this<Service> {
 public:
     /// The logged-in session.

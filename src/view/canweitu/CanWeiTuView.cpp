@@ -1,11 +1,9 @@
 #include "view/canweitu/CanWeiTuView.h"
 
-#include "base/AlertTitles.h"
 #include "base/Clock.h"
 #include "remote/facade/PosTableFacade.h"
 #include "session/AppUtil.h"
 #include "session/UserManager.h"
-#include "ui/component/Alert.h"
 #include "ui/component/IconButton.h"
 #include "ui/renderer/BarButtons.h"
 #include "ui/theme/AssetsBitmapData.h"
@@ -147,10 +145,7 @@ void CanWeiTuView::open(const TableRow &table)
         openMyOrder(bill);
     } else if (table.state() == TableState::Reserved && requireRight(RightCode::Res)) {
         Reservation::lookUp(table, [](const Ref<PosRes> &reservation) {
-            if (reservation)
-                DingdanInfoView::open(reservation);
-            else
-                AlertForWarn::show("没有找到该桌的预订信息", AlertTitle::Notice);
+            DingdanInfoView::open(reservation, "没有找到该桌的预订信息");
         });
     }
 }

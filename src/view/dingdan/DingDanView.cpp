@@ -26,7 +26,7 @@ void DingDanView::open(const ReservationRow &row)
     if (!requireRight(RightCode::Res))
         return;
     const auto arrived = [this](const Ref<PosRes> &reservation) {
-        DingdanInfoView::open(reservation, {this, [this] { getTheData(); }});
+        DingdanInfoView::open(reservation, "没有找到该预订信息", {this, [this] { getTheData(); }});
     };
     m_lookUp.renew();
     Reservation::lookUp(row.accnt, {m_lookUp, arrived});

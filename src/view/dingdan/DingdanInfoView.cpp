@@ -31,10 +31,12 @@ DingdanInfoView::DingdanInfoView()
     listen(confirm, &Control::clicked, this, &DingdanInfoView::askToRegister);
 }
 
-void DingdanInfoView::open(const Ref<PosRes> &reservation, const Callback<> &resInfoEvent)
+void DingdanInfoView::open(const Ref<PosRes> &reservation, const Text &notFound, const Callback<> &resInfoEvent)
 {
-    if (!reservation)
+    if (!reservation) {
+        AlertForWarn::show(notFound, AlertTitle::Notice);
         return;
+    }
     auto *detail = ViewUtil::mainView->pushView<DingdanInfoView>();
     detail->posRes = reservation;
     detail->m_resInfoEvent = resInfoEvent;

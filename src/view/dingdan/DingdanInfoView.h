@@ -13,9 +13,9 @@ class DingdanInfoView : public CusPanel {
 public:
     DingdanInfoView();
 
-    /// Shows the screen for a reservation; for none, nothing happens. `resInfoEvent` runs after each answer to its
-    /// registration, be that a bill or a refusal.
-    static void open(const Ref<PosRes> &reservation, const Callback<> &resInfoEvent = {});
+    /// Shows the screen for a reservation. None is one that the server no longer has, and the waiter is told
+    /// `notFound` in its place. `resInfoEvent` runs after each answer to its registration, be that a bill or a refusal.
+    static void open(const Ref<PosRes> &reservation, const Text &notFound, const Callback<> &resInfoEvent = {});
 
     Ref<PosRes> posRes;
 

@@ -30,8 +30,9 @@ FaultCallback telling(Callback<> inDoubt, bool (*isUnknown)(const std::optional<
 
 FaultCallback onUnknownOutcome(Callback<> inDoubt)
 {
-    return telling(std::move(inDoubt),
-                   [](const std::optional<FaultEvent> &fault) { return fault && isOutcomeUnknown(fault->message); });
+    return telling(std::move(inDoubt), [](const std::optional<FaultEvent> &fault) {
+        return fault && !fault->onlyReads && isOutcomeUnknown(fault->message);
+    });
 }
 
 FaultCallback onUnreadOutcome(Callback<> inDoubt)

@@ -9,7 +9,8 @@ namespace zebo {
 bool isOutcomeUnknown(const ErrorMessage &fault);
 
 /// The fault callback of a call that moves money. When the outcome is unknown, `inDoubt` tells the waiter so, in place
-/// of the router's words on the network. Every other fault, and whatever the server said, is shown as always.
+/// of the router's words on the network. Every other fault, and whatever the server said, is shown as always; so is
+/// every fault of a call that only reads, which moved nothing.
 FaultCallback onUnknownOutcome(Callback<> inDoubt);
 
 /// The fault callback of a read that was to tell whether money moved. Whatever the fault, and also when the read was

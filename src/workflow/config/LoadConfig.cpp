@@ -12,6 +12,10 @@
 #include "store/db/FilePathUtil.h"
 #include "store/db/LocalDBUtil.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace zebo {
 
 namespace {
@@ -56,17 +60,19 @@ std::unique_ptr<SQLConnection> &heldServerUrlConn()
     return connection;
 }
 
-/// No time-out at all would leave the busy mask up for good after one typing error, so anything but a positive whole
-/// number of seconds gives the shipped value, and says so.
+/// Whole seconds, a fraction cut. No time-out at all would leave the busy mask up for good after one typing error, and
+/// the timers count milliseconds in 32 bits, so a longer one would fire early or never. Anything from 1 second to the
+/// timers' reach goes; anything else gives the shipped value, and says so.
 int requestTimeoutOf(const QString &text)
 {
     constexpr int Shipped = 600;
-    bool isWhole = false;
-    const int seconds = text.trimmed().toInt(&isWhole);
-    if (isWhole && seconds > 0)
-        return seconds;
-    consoleLine(u"requestTimeout \"%1\" is not a positive whole number of seconds; %2 is used"_s.arg(
-        text, QString::number(Shipped)));
+    constexpr double Longest = std::numeric_limits<std::int32_t>::max() / 1000;
+    bool isNumber = false;
+    const double seconds = std::trunc(text.trimmed().toDouble(&isNumber));
+    if (isNumber && seconds >= 1 && seconds <= Longest)
+        return int(seconds);
+    consoleLine(u"requestTimeout \"%1\" is not a number of seconds from 1 to %2; %3 is used"_s.arg(
+        text, QString::number(Longest, 'f', 0), QString::number(Shipped)));
     return Shipped;
 }
 

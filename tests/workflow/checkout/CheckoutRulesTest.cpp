@@ -55,6 +55,21 @@ TEST(CheckoutRules, OnlyARefusalOrAnUnsentRequestProvesThatNoMoneyMoved)
         EXPECT_EQ(isOutcomeUnknown(fault), isUnknown) << testing::PrintToString(fault.faultCode);
 }
 
+TEST(CheckoutRules, ALostReplyToAReadLeavesNoMoneyInDoubt)
+{
+    bool isInDoubt = false;
+    const FaultCallback callback = onUnknownOutcome([&] { isInDoubt = true; });
+    FaultEvent read;
+    read.message.faultCode = TransportFault::RequestTimeout;
+    read.onlyReads = true;
+    EXPECT_THAT([&] { callback(read); }, testing::ThrowsMessage<Error>(testing::HasSubstr("未能读取后台数据,请重试")));
+    EXPECT_FALSE(isInDoubt);
+
+    read.onlyReads = false;
+    EXPECT_NO_THROW(callback(read));
+    EXPECT_TRUE(isInDoubt);
+}
+
 TEST(CheckoutRules, OnlyAZeroSettlesAPostingAndNoRefusalIsBlank)
 {
     const Text noReason = "挂账未成功，服务器未说明原因";

@@ -15,6 +15,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Not;
 
 QString configPath()
 {
@@ -70,9 +71,20 @@ TEST(LoadConfig, ConvertsTheStandardForm)
     EXPECT_EQ(LoadConfig::defaultMinSpeed, 1);
 }
 
-TEST(LoadConfig, ARequestTimeoutThatIsNoPositiveWholeNumberGivesTheShippedOneAloud)
+TEST(LoadConfig, ARequestTimeoutIsCutToWholeSecondsThatTheTimersCanCount)
 {
-    for (const char *typed : {"", "abc", "0", "-5", "1.5", "600x", "99999999999"}) {
+    const std::pair<const char *, int> cases[] = {{"45.9", 45}, {" 1.5 ", 1}, {"2147483", 2147483}};
+    for (const auto &[typed, seconds] : cases) {
+        const ConsoleLines console;
+        load(u"<korbPlatformURL/><requestTimeout>%1</requestTimeout>"_s.arg(QLatin1String(typed)).toUtf8());
+        EXPECT_EQ(RemoteConn::requestTimeout, seconds) << typed;
+        EXPECT_THAT(console.lines, Not(Contains(HasText("requestTimeout")))) << typed;
+    }
+}
+
+TEST(LoadConfig, ARequestTimeoutOutsideItsRangeGivesTheShippedOneAloud)
+{
+    for (const char *typed : {"", "abc", "0", "0.9", "-5", "600x", "2147484", "4294968", "99999999999", "inf", "nan"}) {
         load("<korbPlatformURL/><requestTimeout>30</requestTimeout>");
         ASSERT_EQ(RemoteConn::requestTimeout, 30);
         const ConsoleLines console;
