@@ -24,8 +24,9 @@ protected:
     {
         finger.settle();
         QImage picture = stage.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("ZEBO_GALLERY"); !folder.isEmpty())
-            picture.save(u"%1/%2.png"_s.arg(folder, name));
+        if (const QString folder = qEnvironmentVariable("ZEBO_GALLERY"); !folder.isEmpty()) {
+            EXPECT_TRUE(QDir().mkpath(folder) && picture.save(u"%1/%2.png"_s.arg(folder, name)));
+        }
         return picture;
     }
 };
