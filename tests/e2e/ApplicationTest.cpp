@@ -180,6 +180,49 @@ TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
+/// Whether the hotel keeps the login on the client identity, or on the HTTP session.
+using LostAtTheShiftChooser = testing::TestWithParam<bool>;
+
+TEST_P(LostAtTheShiftChooser, IsRebuiltWithoutAShiftAndOneTapGoesOn)
+{
+    Waiter waiter({.loginOnClient = GetParam()});
+    waiter.tryLogIn();
+    waiter.hotel.expireSessions();
+    waiter.tap("中班");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(1));
+    EXPECT_THAT(waiter.hotel.calls("setCashier"), SizeIs(1)) << "only the choice that found the session lost";
+    EXPECT_FALSE(waiter.finger.isChosen("中班"));
+
+    waiter.tap("中班");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAtTheShiftChooser, testing::Bool(),
+                         [](const auto &info) { return info.param ? "LoginOnClient" : "LoginOnSession"; });
+
+TEST(Application, ALossAtTheWorkStationFormIsRebuiltAndTheFormGoesOn)
+{
+    Waiter waiter({.isNewDevice = true});
+    waiter.tryLogIn();
+    waiter.type("描述", "二楼手持机");
+    waiter.hotel.expireSessions();
+    waiter.tap("确   定");
+    EXPECT_THAT(waiter.answer(), HasText("站点设置失败"));
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("setCashier"), IsEmpty());
+
+    waiter.tap("确   定");
+    ASSERT_EQ(waiter.screen(), "选择班别");
+    waiter.tap("中班");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
 TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)
 {
     Waiter waiter;

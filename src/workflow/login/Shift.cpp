@@ -20,7 +20,7 @@ std::optional<QDateTime> businessDateOf(const amf::Value &reply)
     return reply.toDate();
 }
 
-void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated)
+void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated, Callback<> failed)
 {
     StaticVar::cashierCode = shift.code();
     StaticVar::cashierDescript = shift.descript();
@@ -33,7 +33,7 @@ void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated)
         AppUtil::announceNewLogin();
         chosen();
     };
-    PosTableFacade::setCashier(shift.code(), answered);
+    PosTableFacade::setCashier(shift.code(), answered, ExceptUtil::alsoShown(std::move(failed)));
 }
 
 } // namespace zebo::Shift

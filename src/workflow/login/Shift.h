@@ -17,7 +17,7 @@ std::optional<QDateTime> businessDateOf(const amf::Value &reply);
 
 /// Tells the server the shift and takes the business date from its answer. That completes a login: it is announced
 /// through `AppUtil`, and then `chosen` runs. An answer without a date completes nothing: the session keeps its shift
-/// and date, and `undated` runs instead.
-void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated);
+/// and date, and `undated` runs instead. When no answer comes, `failed` runs, and the session's shift stays as well.
+void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated, Callback<> failed);
 
 } // namespace zebo::Shift

@@ -8,6 +8,7 @@
 #include "record/dto/UserDto.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/Service.h"
+#include "session/AppUtil.h"
 #include "session/UUIDUtil.h"
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
@@ -291,11 +292,27 @@ TEST_F(Login, NeitherAnErrorNorAStalledServerHoldsTheNextAttemptUp)
     EXPECT_EQ(attempt(), "shift");
 }
 
+TEST_F(Login, AReconnectBeforeTheShiftIsChosenResetsTheSessionAlone)
+{
+    ASSERT_EQ(attempt(), "shift");
+    int announced = 0;
+    listen(&reconnectNotifier(), &ReconnectNotifier::restored, &road, [&] { ++announced; });
+    Service::session_invalid = true;
+    reconnect([&] { end = u"restored"_s; }, [&](const QString &text) { end = text; });
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(end, "restored");
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(Service::session_invalid);
+    EXPECT_TRUE(server.calls.contains(u"resetSession"_s));
+    EXPECT_FALSE(server.calls.contains(u"setCashier"_s));
+}
+
 TEST_F(Login, AReconnectKeepsTheUserWhateverComesOfIt)
 {
     server.session->user()->set_id("651");
     ASSERT_EQ(attempt(), "shift");
     UserManager::setCashier("2");
+    AppUtil::isLogined = true;
     const Ref<UserDto> userDto = Service::userDto;
     const QDateTime nextDay = clock.now().addDays(1);
     server.answers[u"setCashier"_s] = [&](const HttpExchange &call) { call.replyResult(nextDay); };
