@@ -1,6 +1,7 @@
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "remote/facade/PosTableFacade.h"
 #include "session/UserManager.h"
 #include "support/HttpServer.h"
 #include "waiter/Scenario.h"
@@ -221,6 +222,32 @@ TEST(Application, ALossAtTheWorkStationFormIsRebuiltAndTheFormGoesOn)
     ASSERT_EQ(waiter.screen(), "选择班别");
     waiter.tap("中班");
     EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Application, AfterALogOutALostSessionIsLeftToTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("更多");
+    waiter.finger.tap("退出系统");
+    // A reply that comes in during the log-out, as one under way may, and finds the session gone.
+    waiter.hotel.expireSessions();
+    PosTableFacade::getCashierData({}, [](const std::optional<FaultEvent> &) {});
+    waiter.wait();
+    ASSERT_EQ(waiter.screen(), "登录");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer)) << "offered before the log-out had ended";
+    EXPECT_EQ(waiter.popUp(), "");
+
+    // A call that the closed gate withholds, with nobody to tell, offers the reconnect elsewhere.
+    PosTableFacade::getCashierData();
+    waiter.wait();
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), IsEmpty());
+
+    waiter.logIn();
+    waiter.tap("餐位图");
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
 }
 
 TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)

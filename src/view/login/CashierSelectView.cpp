@@ -50,7 +50,13 @@ void CashierSelectView::handOff()
         TipView::getInstance().close();
         ViewUtil::mainView->pushView<CashierSelectView>()->setDataProvider(shifts);
     };
-    Shift::fetchAll({ViewUtil::mainView, arrived}, {ViewUtil::mainView, [] { TipView::getInstance().close(); }});
+    const auto failed = [](bool isSessionLost) {
+        TipView::getInstance().close();
+        // Where no reconnect is offered, the login road has ended here and must say so.
+        if (isSessionLost && !ViewUtil::mainView->isSessionInUse())
+            AlertForWarn::show(u"获取班别信息失败,请重新登录"_s, AlertTitle::Hint);
+    };
+    Shift::fetchAll({ViewUtil::mainView, arrived}, {ViewUtil::mainView, failed});
 }
 
 } // namespace zebo

@@ -6,8 +6,9 @@
 /// The shift ("cashier") that a user works in. Faults of both calls are shown by the fault router.
 namespace zebo::Shift {
 
-/// Fetches the shifts that the server offers. `failed` runs instead when they do not come.
-void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed);
+/// Fetches the shifts that the server offers. `failed` runs instead when they do not come, and learns whether the
+/// session was lost on the way: the router then shows nothing but the offer to reconnect, where one is made.
+void fetchAll(Callback<List<CodeRow>> arrived, Callback<bool> failed);
 
 /// What the waiter is told when the server answers a choice of shift without a business date.
 inline const QString UndatedText = u"后台未返回营业日期,请重新登录"_s;
