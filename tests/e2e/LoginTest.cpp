@@ -102,6 +102,22 @@ TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
+TEST(Login, WithoutAShiftToChooseTheLoginEndsAtTheLoginScreen)
+{
+    Waiter waiter({.isNewDevice = true});
+    waiter.hotel.execute("DELETE FROM pos_shift");
+    waiter.tryLogIn();
+    waiter.type("描述", "二楼手持机");
+    waiter.tap("确   定");
+    waiter.screenshot("no-shift");
+    EXPECT_THAT(waiter.answer(), HasText("没有可选的班别,请联系管理员"));
+    EXPECT_EQ(waiter.screen(), "登录");
+
+    waiter.tap("登录");
+    EXPECT_THAT(waiter.answer(), HasText("没有可选的班别,请联系管理员"));
+    EXPECT_EQ(waiter.screen(), "登录");
+}
+
 TEST(Login, AShiftWithoutABusinessDateLeadsBackToTheLogin)
 {
     Waiter waiter;

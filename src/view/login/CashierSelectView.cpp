@@ -48,6 +48,8 @@ void CashierSelectView::handOff()
 {
     const auto arrived = [](const List<CodeRow> &shifts) {
         TipView::getInstance().close();
+        if (shifts.isEmpty())
+            return backToLogin(u"没有可选的班别,请联系管理员"_s);
         ViewUtil::mainView->pushView<CashierSelectView>()->setDataProvider(shifts);
     };
     const auto failed = [](bool isSessionLost) {
