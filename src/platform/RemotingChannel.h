@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/RemotingEvents.h"
 
 namespace zebo {
@@ -21,6 +22,9 @@ inline const QString AcknowledgeFailed = u"Server.Acknowledge.Failed"_s;
 
 /// What the waiter is told about one of the five codes; absent for any other code.
 Text textOf(const Text &faultCode);
+
+/// The code of a request that failed on its way: any of the five but `AcknowledgeFailed`.
+QString codeOf(HttpFailure::Reason reason);
 
 } // namespace TransportFault
 

@@ -83,7 +83,10 @@ TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
         Failure failure;
         const char *message;
     } failures[] = {
-        {"loginAppById", Failure::ServerFault, "登录失败: "},
+        {"loginCenter", Failure::ServerFault, "登录失败: 无法访问后台服务"},
+        {"loginCenter", Failure::DropBeforeWork, "登录失败: 后台的应答无法识别"},
+        {"loginAppById", Failure::Garbage, "登录失败: 后台的应答无法识别"},
+        {"loginAppById", Failure::ServerFault, "登录失败: 后台出错: java.lang.IllegalStateException : 服务器内部错误"},
         {"findCompressedCache", Failure::ServerFault, "同步缓存出错"},
         {"findCompressedCache", Failure::SessionLost, "同步缓存出错"},
         {"getCashierData", Failure::ServerFault, "Server.Processing"},
