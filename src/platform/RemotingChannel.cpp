@@ -23,22 +23,22 @@ FaultEvent transportFault(const RemotingMessage &token, const QString &code, con
     return {message, remoting::newMessageId(), token, 0, remoting::messageSize(message)};
 }
 
-QString faultCodeOf(HttpFailure::Reason reason)
+} // namespace
+
+QString TransportFault::codeOf(HttpFailure::Reason reason)
 {
     switch (reason) {
     case HttpFailure::Reason::NotSent:
-        return TransportFault::MessageSend;
+        return MessageSend;
     case HttpFailure::Reason::Status:
-        return TransportFault::CallFailed;
+        return CallFailed;
     case HttpFailure::Reason::TimedOut:
-        return TransportFault::RequestTimeout;
+        return RequestTimeout;
     case HttpFailure::Reason::Broken:
         break;
     }
-    return TransportFault::DeliveryInDoubt;
+    return DeliveryInDoubt;
 }
-
-} // namespace
 
 Text TransportFault::textOf(const Text &faultCode, bool onlyReads)
 {
@@ -120,7 +120,7 @@ void RemotingChannel::State::exchange(const std::shared_ptr<State> &state, const
         onAnswer(state->receive(request, reply));
     };
     const auto onFailure = [request, onAnswer](const HttpFailure &failure) {
-        onAnswer({transportFault(request.message, faultCodeOf(failure.reason), failure.text)});
+        onAnswer({transportFault(request.message, TransportFault::codeOf(failure.reason), failure.text)});
     };
     HttpClient::post({.url = state->url(), .timeout = timeout, .connectTimeout = state->connectTimeout},
                      remoting::ContentType, remoting::writeRequest(request), onReply, onFailure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/RemotingEvents.h"
 
 namespace zebo {
@@ -23,6 +24,9 @@ inline const QString AcknowledgeFailed = u"Server.Acknowledge.Failed"_s;
 /// have been carried out when its reply is lost, and the waiter is sent to look at the bill; one that only reads
 /// changed nothing, and may simply be made again.
 Text textOf(const Text &faultCode, bool onlyReads = false);
+
+/// The code of a request that failed on its way: any of the five but `AcknowledgeFailed`.
+QString codeOf(HttpFailure::Reason reason);
 
 } // namespace TransportFault
 

@@ -9,7 +9,9 @@
 #include "ui/component/Alert.h"
 #include "ui/component/CusAlertCore.h"
 #include "view/ViewUtil.h"
+#include "view/login/CashierSelectView.h"
 #include "view/login/LoginView.h"
+#include "view/login/WorkStationView.h"
 #include "workflow/login/Reconnect.h"
 
 namespace zebo {
@@ -28,9 +30,17 @@ MainView::~MainView()
     ViewUtil::mainView = nullptr;
 }
 
+bool MainView::isSessionInUse() const
+{
+    const QWidget *top = topView();
+    return AppUtil::isLogined || (top && (top == findView<WorkStationView>() || top == findView<CashierSelectView>()));
+}
+
 void MainView::offerReconnect()
 {
     consoleLine(u"session失效"_s);
+    if (!isSessionInUse())
+        return;
     const auto failed = [this](const QString &fault) {
         // Only a new login helps now, and the screens between the login and the home screen have no way back.
         if (!AppUtil::isLogined)
@@ -39,6 +49,9 @@ void MainView::offerReconnect()
     };
     const auto confirmed = [this, failed] {
         --m_openOffers;
+        // The road may have gone back to the login screen meanwhile, and a log-out leaves the session to the next.
+        if (!isSessionInUse())
+            return;
         reconnect([] { CusAlertCore::show(u"连接成功，请继续操作！"_s, AlertTitle::Hint); }, {this, failed});
     };
     ++m_openOffers;

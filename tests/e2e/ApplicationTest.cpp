@@ -1,6 +1,7 @@
 #include "platform/Browser.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "remote/facade/PosTableFacade.h"
 #include "session/UserManager.h"
 #include "support/HttpServer.h"
 #include "waiter/Scenario.h"
@@ -178,6 +179,75 @@ TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)
 
     waiter.logIn();
     EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+/// Whether the hotel keeps the login on the client identity, or on the HTTP session.
+using LostAtTheShiftChooser = testing::TestWithParam<bool>;
+
+TEST_P(LostAtTheShiftChooser, IsRebuiltWithoutAShiftAndOneTapGoesOn)
+{
+    Waiter waiter({.loginOnClient = GetParam()});
+    waiter.tryLogIn();
+    waiter.hotel.expireSessions();
+    waiter.tap("中班");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(1));
+    EXPECT_THAT(waiter.hotel.calls("setCashier"), SizeIs(1)) << "only the choice that found the session lost";
+    EXPECT_FALSE(waiter.finger.isChosen("中班"));
+
+    waiter.tap("中班");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+    EXPECT_EQ(UserManager::getCashier(), "2");
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAtTheShiftChooser, testing::Bool(),
+                         [](const auto &info) { return info.param ? "LoginOnClient" : "LoginOnSession"; });
+
+TEST(Application, ALossAtTheWorkStationFormIsRebuiltAndTheFormGoesOn)
+{
+    Waiter waiter({.isNewDevice = true});
+    waiter.tryLogIn();
+    waiter.type("描述", "二楼手持机");
+    waiter.hotel.expireSessions();
+    waiter.tap("确   定");
+    EXPECT_THAT(waiter.answer(), HasText("站点设置失败"));
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("setCashier"), IsEmpty());
+
+    waiter.tap("确   定");
+    ASSERT_EQ(waiter.screen(), "选择班别");
+    waiter.tap("中班");
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Application, AfterALogOutALostSessionIsLeftToTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("更多");
+    waiter.finger.tap("退出系统");
+    // A reply that comes in during the log-out, as one under way may, and finds the session gone.
+    waiter.hotel.expireSessions();
+    PosTableFacade::getCashierData({}, [](const std::optional<FaultEvent> &) {});
+    waiter.wait();
+    ASSERT_EQ(waiter.screen(), "登录");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer)) << "offered before the log-out had ended";
+    EXPECT_EQ(waiter.popUp(), "");
+
+    // A call that the closed gate withholds, with nobody to tell, offers the reconnect elsewhere.
+    PosTableFacade::getCashierData();
+    waiter.wait();
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), IsEmpty());
+
+    waiter.logIn();
+    waiter.tap("餐位图");
+    waiter.openTable("8", "4");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "4");
 }
 
 TEST(Application, AChangedBusinessDateIsNoticedOnceAndTakenAtTheNextLogin)

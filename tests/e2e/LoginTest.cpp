@@ -77,19 +77,48 @@ TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
     EXPECT_THAT(waiter.answer(), HasText("无法与后台建立通信!"));
     EncryptedLocalStoreUtil::setItem("pos_url", waiter.hotel.address());
 
-    const std::pair<const char *, const char *> failures[] = {{"loginAppById", "登录失败: "},
-                                                              {"findCompressedCache", "同步缓存出错"},
-                                                              {"getCashierData", "Server.Processing"}};
-    for (const auto &[operation, message] : failures) {
-        waiter.hotel.failNext(operation, Failure::ServerFault);
+    // Back at the login screen, a lost session is told as the failure of the step and offers no reconnect.
+    const struct {
+        const char *operation;
+        Failure failure;
+        const char *message;
+    } failures[] = {
+        {"loginCenter", Failure::ServerFault, "登录失败: 无法访问后台服务"},
+        {"loginCenter", Failure::DropBeforeWork, "登录失败: 后台的应答无法识别"},
+        {"loginAppById", Failure::Garbage, "登录失败: 后台的应答无法识别"},
+        {"loginAppById", Failure::ServerFault, "登录失败: 后台出错: java.lang.IllegalStateException : 服务器内部错误"},
+        {"findCompressedCache", Failure::ServerFault, "同步缓存出错"},
+        {"findCompressedCache", Failure::SessionLost, "同步缓存出错"},
+        {"getCashierData", Failure::ServerFault, "Server.Processing"},
+        {"getCashierData", Failure::SessionLost, "获取班别信息失败,请重新登录"},
+    };
+    for (const auto &[operation, failure, message] : failures) {
+        waiter.hotel.failNext(operation, failure);
         waiter.tap("登录");
-        EXPECT_THAT(waiter.answer(), HasText(message));
+        EXPECT_THAT(waiter.answer(), HasText(message)) << operation;
         EXPECT_EQ(waiter.popUp(), "") << operation;
         EXPECT_EQ(waiter.screen(), "登录") << operation;
     }
+    EXPECT_THAT(waiter.hotel.calls("resetSession"), IsEmpty());
 
     waiter.logIn();
     EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Login, WithoutAShiftToChooseTheLoginEndsAtTheLoginScreen)
+{
+    Waiter waiter({.isNewDevice = true});
+    waiter.hotel.execute("DELETE FROM pos_shift");
+    waiter.tryLogIn();
+    waiter.type("描述", "二楼手持机");
+    waiter.tap("确   定");
+    waiter.screenshot("no-shift");
+    EXPECT_THAT(waiter.answer(), HasText("没有可选的班别,请联系管理员"));
+    EXPECT_EQ(waiter.screen(), "登录");
+
+    waiter.tap("登录");
+    EXPECT_THAT(waiter.answer(), HasText("没有可选的班别,请联系管理员"));
+    EXPECT_EQ(waiter.screen(), "登录");
 }
 
 TEST(Login, AShiftWithoutABusinessDateLeadsBackToTheLogin)

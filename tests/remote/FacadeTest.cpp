@@ -141,7 +141,7 @@ TEST_F(FacadeTest, LoginCentreAnswersATokenOrTheFieldsOfAFault)
     EXPECT_EQ(outcomeOf(""), "token ");
     EXPECT_EQ(outcomeOf("f2a9;"), "refused - - -");
     EXPECT_EQ(outcomeOf("faultCode=500;x=y;faultString=密码错误;faultDetail=a=b"), "refused 500 密码错误 a");
-    EXPECT_EQ(outcomeOf("Not Found", 404), "failed - 登录失败 -");
+    EXPECT_EQ(outcomeOf("Not Found", 404), "failed Channel.Call.Failed 登录失败 HTTP 404");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "remote/facade/LoginFacadeService.h"
 
 #include "platform/HttpClient.h"
+#include "platform/RemotingChannel.h"
 #include "record/dto/LoginAppDto.h"
 #include "record/dto/UserDto.h"
 #include "remote/service/RemoteConn.h"
@@ -24,9 +25,11 @@ void postForm(const FormFields &fields, const Callback<Text> &success, const Fau
         else
             fault(read.refusal);
     };
-    const auto onFailure = [fault] {
+    const auto onFailure = [fault](const HttpFailure &failure) {
         FaultEvent event;
+        event.message.faultCode = TransportFault::codeOf(failure.reason);
         event.message.faultString = "登录失败";
+        event.message.faultDetail = failure.text;
         fault(event);
     };
     HttpRequest request;

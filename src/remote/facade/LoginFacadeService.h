@@ -22,7 +22,8 @@ struct LoginCenterReply {
 ///
 /// The first step is a form posted to the login centre, outside the session rules, the busy mask and the fault router.
 /// It answers the login token. A refusal is a business fault with a code of `BizExceptionConstant`; a login centre that
-/// cannot be reached gives a fault with nothing but the string "登录失败".
+/// cannot be reached, or answers with an HTTP status of failure, gives a fault with the string "登录失败", the
+/// `TransportFault` code of what went wrong and the HTTP client's words for it as the detail.
 class LoginFacadeService {
     FACADE(LoginFacadeService, "ssoAppFacadeService");
 

@@ -21,12 +21,12 @@ void enterHome()
     AppUtil::isLogined = true;
 }
 
-/// Without a business date no bill can be opened or listed, so the login starts again.
-void backToLogin()
+/// The login ends without a shift, and starts again from the login screen.
+void backToLogin(const QString &why)
 {
     ViewUtil::mainView->popView<LoginView>();
     AppUtil::isLogined = false;
-    AlertForWarn::show(Shift::UndatedText, AlertTitle::Hint);
+    AlertForWarn::show(why, AlertTitle::Hint);
 }
 
 } // namespace
@@ -35,8 +35,11 @@ CashierSelectView::CashierSelectView()
     : CusPanel(u"选择班别"_s, NoButtons)
     , m_shifts(new TouchList<Ref<CodeRow>>(ItemRendererWithSelectedIcon(), {SelectionMode::Single}))
 {
+    // Without a business date no bill can be opened or listed. A shift that the server did not take must not stay
+    // ticked, or the next tap on it would only untick it.
     m_shifts->onSelect(this, [this](const Ref<CodeRow> &shift) {
-        Shift::choose(*shift, {this, enterHome}, {this, backToLogin});
+        Shift::choose(*shift, {this, enterHome}, {this, [] { backToLogin(Shift::UndatedText); }},
+                      {this, [this] { m_shifts->clearSelection(); }});
     });
     setContent(VBox{m_shifts});
 }
@@ -45,9 +48,17 @@ void CashierSelectView::handOff()
 {
     const auto arrived = [](const List<CodeRow> &shifts) {
         TipView::getInstance().close();
+        if (shifts.isEmpty())
+            return backToLogin(u"没有可选的班别,请联系管理员"_s);
         ViewUtil::mainView->pushView<CashierSelectView>()->setDataProvider(shifts);
     };
-    Shift::fetchAll({ViewUtil::mainView, arrived}, {ViewUtil::mainView, [] { TipView::getInstance().close(); }});
+    const auto failed = [](bool isSessionLost) {
+        TipView::getInstance().close();
+        // Where no reconnect is offered, the login road has ended here and must say so.
+        if (isSessionLost && !ViewUtil::mainView->isSessionInUse())
+            AlertForWarn::show(u"获取班别信息失败,请重新登录"_s, AlertTitle::Hint);
+    };
+    Shift::fetchAll({ViewUtil::mainView, arrived}, {ViewUtil::mainView, failed});
 }
 
 } // namespace zebo

@@ -13,7 +13,8 @@ class CashierSelectView : public CusPanel {
 public:
     CashierSelectView();
 
-    /// Fetches the shifts and opens the chooser with them. The toast closes, whether they come or not.
+    /// Fetches the shifts and opens the chooser with them. The toast closes, whether they come or not; without any
+    /// shift to choose, the login ends at the login screen.
     static void handOff();
 
     /// Shows the shifts, with none selected.

@@ -5,6 +5,7 @@
 #include "base/Console.h"
 #include "base/StringUtils.h"
 #include "platform/Device.h"
+#include "platform/RemotingChannel.h"
 #include "record/dto/LoginAppDto.h"
 #include "record/dto/UserDto.h"
 #include "remote/facade/LoginFacadeService.h"
@@ -17,6 +18,9 @@
 namespace zebo {
 
 namespace {
+
+/// A reply that is no answer of the login: a web page in place of the server, an empty reply or none.
+const QString Unreadable = u"后台的应答无法识别"_s;
 
 Text reasonOfRefusal(const ErrorMessage &refusal)
 {
@@ -38,7 +42,29 @@ Text reasonOfRefusal(const ErrorMessage &refusal)
     const QString &code = refusal.faultCode.orEmpty();
     if (code == INVALID_PARAM && !StringUtils::trim(refusal.faultDetail).isEmpty())
         return refusal.faultDetail;
-    return reasons.contains(code) ? reasons[code] : refusal.faultString;
+    if (reasons.contains(code))
+        return reasons[code];
+    if (!refusal.faultString.orEmpty().isEmpty())
+        return refusal.faultString;
+    // A web page that happens to hold ";" reads as a refusal that names nothing.
+    return code.isEmpty() ? Unreadable : u"登录被拒绝(%1)"_s.arg(code);
+}
+
+/// Which step failed, for a fault that is no refusal in the server's words.
+QString reasonOfFailure(const std::optional<FaultEvent> &event)
+{
+    const QString code = event ? event->message.faultCode.orEmpty() : TransportFault::MessageSend;
+    if (code == TransportFault::MessageSend)
+        return u"无法连接后台,请检查网络和服务器地址"_s;
+    if (code == TransportFault::RequestTimeout)
+        return u"后台应答超时,请稍后再试"_s;
+    if (code == TransportFault::CallFailed)
+        return u"无法访问后台服务"_s;
+    if (code == TransportFault::DeliveryInDoubt || code == TransportFault::AcknowledgeFailed)
+        return Unreadable;
+    const ErrorMessage &fault = event->message;
+    const QString said = (fault.faultDetail.orEmpty().isEmpty() ? fault.faultString : fault.faultDetail).orEmpty();
+    return said.isEmpty() ? u"后台出错"_s : u"后台出错: "_s + said;
 }
 
 void identifyDevice(LoginAppDto &request)
@@ -74,7 +100,7 @@ void LoginUtil::startLogin()
 void LoginUtil::presentToken(const Text &token)
 {
     if (token.orEmpty().isEmpty()) {
-        emit loginFailed({});
+        emit loginFailed(Unreadable);
         return;
     }
     try {
@@ -107,14 +133,14 @@ void LoginUtil::takeSession(const Ref<UserDto> &userDto)
     if (userDto)
         emit loginSuccess(userDto);
     else
-        emit loginFailed({});
+        emit loginFailed(Unreadable);
 }
 
 void LoginUtil::fault(const std::optional<FaultEvent> &event)
 {
     Service::clearChannelSet();
     const bool isRefusal = event && ExceptUtil::isBusinessFault(event->message);
-    emit loginFailed(isRefusal ? reasonOfRefusal(event->message) : Text());
+    emit loginFailed(isRefusal ? reasonOfRefusal(event->message) : reasonOfFailure(event));
 }
 
 } // namespace zebo

@@ -25,7 +25,7 @@ public:
 
 signals:
     void loginSuccess(const zebo::Ref<zebo::UserDto> &userDto);
-    /// The reason is absent unless the server refused in words, or the device cannot tell who it is.
+    /// The reason: the server's refusal in its words, else what failed, the connection, the server or its answer.
     void loginFailed(const zebo::Text &error);
 
 private:

@@ -6,6 +6,7 @@
 #include "remote/facade/LoginFacadeService.h"
 #include "remote/facade/PosTableFacade.h"
 #include "remote/service/Service.h"
+#include "session/AppUtil.h"
 #include "session/UserManager.h"
 #include "workflow/login/Shift.h"
 
@@ -51,6 +52,11 @@ void reconnect(Callback<> restored, Callback<QString> failed)
     const auto setShiftAgain = [restored] {
         --resetsUnderWay;
         Service::session_invalid = false;
+        // Before the shift is chosen there is none to set again; the server would refuse the one of the login result.
+        if (!AppUtil::isLogined) {
+            emit reconnectNotifier().restored();
+            return restored();
+        }
         PosTableFacade::setCashier(UserManager::getCashier(), [restored](const amf::Value &reply) {
             // The device keeps the date it had rather than one that the later screens could not name.
             const std::optional<QDateTime> bizDate = Shift::businessDateOf(reply);

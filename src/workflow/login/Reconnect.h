@@ -11,7 +11,8 @@ class ReconnectNotifier : public QObject {
     Q_OBJECT
 
 signals:
-    /// The session is back on the server, with its shift and business date; raised before `restored` is called.
+    /// The session is back on the server, with its shift and business date once a shift is chosen; raised before
+    /// `restored` is called.
     void restored();
 
 private:
@@ -23,7 +24,8 @@ private:
 ReconnectNotifier &reconnectNotifier();
 
 /// Rebuilds a lost session from what the device knows of it, without a new login: resets it on the server over a new
-/// channel, sets the shift again and takes the business date that the server answers.
+/// channel, sets the shift again and takes the business date that the server answers. Before the shift of the login
+/// has been chosen (`AppUtil::isLogined`), the reset alone restores the session, and the choice sets the shift.
 ///
 /// When the reset fails, `failed` gets the fault in words, and the session stays lost until the next login or a
 /// reconnect that succeeds. A fault of the shift call is shown by the fault router, and neither callback runs.

@@ -2,15 +2,18 @@
 
 #include "remote/facade/PosTableFacade.h"
 #include "remote/service/ExceptUtil.h"
+#include "remote/service/Service.h"
 #include "session/AppUtil.h"
 #include "session/StaticVar.h"
 #include "session/UserManager.h"
 
 namespace zebo::Shift {
 
-void fetchAll(Callback<List<CodeRow>> arrived, Callback<> failed)
+void fetchAll(Callback<List<CodeRow>> arrived, Callback<bool> failed)
 {
-    PosTableFacade::getCashierData(std::move(arrived), ExceptUtil::alsoShown(std::move(failed)));
+    // The router has closed the session gate by the time that the tidying up runs.
+    const auto tellFailed = [failed = std::move(failed)] { failed(Service::session_invalid); };
+    PosTableFacade::getCashierData(std::move(arrived), ExceptUtil::alsoShown(tellFailed));
 }
 
 std::optional<QDateTime> businessDateOf(const amf::Value &reply)
@@ -20,7 +23,7 @@ std::optional<QDateTime> businessDateOf(const amf::Value &reply)
     return reply.toDate();
 }
 
-void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated)
+void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated, Callback<> failed)
 {
     StaticVar::cashierCode = shift.code();
     StaticVar::cashierDescript = shift.descript();
@@ -33,7 +36,7 @@ void choose(const CodeRow &shift, Callback<> chosen, Callback<> undated)
         AppUtil::announceNewLogin();
         chosen();
     };
-    PosTableFacade::setCashier(shift.code(), answered);
+    PosTableFacade::setCashier(shift.code(), answered, ExceptUtil::alsoShown(std::move(failed)));
 }
 
 } // namespace zebo::Shift

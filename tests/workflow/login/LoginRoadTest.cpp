@@ -8,6 +8,7 @@
 #include "record/dto/UserDto.h"
 #include "remote/service/RemoteConn.h"
 #include "remote/service/Service.h"
+#include "session/AppUtil.h"
 #include "session/UUIDUtil.h"
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
@@ -216,27 +217,35 @@ TEST_F(Login, SaysWhyTheServerRefused)
         {"faultCode=1;faultDetail= 夜审中", " 夜审中"},
         {"faultCode=1;faultDetail= ", "抱歉，权限不足，无法进入系统，请联系系统管理员！"},
         {"faultCode=777;faultString=维护中", "维护中"},
+        {"faultCode=777;", "登录被拒绝(777)"},
+        {"<html><style>p { margin: 0; }</style></html>", "后台的应答无法识别"},
     };
     for (const auto &[reply, reason] : refusals) {
         server.answer(u"/pos/loginCenter"_s, reply);
         EXPECT_EQ(attempt(), u"[] 登录失败: "_s + reason);
     }
-    server.answer(u"/pos/loginCenter"_s, {}, 500);
-    EXPECT_EQ(attempt(), "[] 登录失败: ");
+    server.answer(u"/pos/loginCenter"_s, "<html>Not Found</html>", 404);
+    EXPECT_EQ(attempt(), "[] 登录失败: 无法访问后台服务");
     server.calls.clear();
     server.answer(u"/pos/loginCenter"_s, "");
-    EXPECT_EQ(attempt(), "[] 登录失败: ") << "an empty reply holds no token";
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别") << "an empty reply holds no token";
     EXPECT_FALSE(server.calls.contains(u"loginAppById"_s));
 
     server.answers.clear();
     server.fail(u"loginAppById"_s, {.faultCode = "510", .extendedData = amf::Value::object({{u"from"_s, "QX"}})});
     EXPECT_EQ(attempt(), "[] 登录失败: 该工作站未注册，不允许登录此应用！");
     server.fail(u"loginAppById"_s, {.faultCode = "510", .faultString = "not the hotel's word"});
-    EXPECT_EQ(attempt(), "[] 登录失败: ");
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台出错: not the hotel's word");
+    server.fail(u"loginAppById"_s, {.faultCode = "Server.Processing"});
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台出错");
+    server.answer(u"loginAppById"_s, "<html>Welcome to the guest Wi-Fi</html>");
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别");
+    server.answers[u"loginAppById"_s] = [](const HttpExchange &request) { request.drop(); };
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别");
 
     server.answers.clear();
     server.session.reset();
-    EXPECT_EQ(attempt(), "[] 登录失败: ");
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别");
     EXPECT_FALSE(Service::session_invalid);
 }
 
@@ -291,11 +300,27 @@ TEST_F(Login, NeitherAnErrorNorAStalledServerHoldsTheNextAttemptUp)
     EXPECT_EQ(attempt(), "shift");
 }
 
+TEST_F(Login, AReconnectBeforeTheShiftIsChosenResetsTheSessionAlone)
+{
+    ASSERT_EQ(attempt(), "shift");
+    int announced = 0;
+    listen(&reconnectNotifier(), &ReconnectNotifier::restored, &road, [&] { ++announced; });
+    Service::session_invalid = true;
+    reconnect([&] { end = u"restored"_s; }, [&](const QString &text) { end = text; });
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(end, "restored");
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(Service::session_invalid);
+    EXPECT_TRUE(server.calls.contains(u"resetSession"_s));
+    EXPECT_FALSE(server.calls.contains(u"setCashier"_s));
+}
+
 TEST_F(Login, AReconnectKeepsTheUserWhateverComesOfIt)
 {
     server.session->user()->set_id("651");
     ASSERT_EQ(attempt(), "shift");
     UserManager::setCashier("2");
+    AppUtil::isLogined = true;
     const Ref<UserDto> userDto = Service::userDto;
     const QDateTime nextDay = clock.now().addDays(1);
     server.answers[u"setCashier"_s] = [&](const HttpExchange &call) { call.replyResult(nextDay); };
