@@ -3,7 +3,6 @@
 #include "base/Error.h"
 #include "base/Text.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 namespace zebo::sandbox {
@@ -52,21 +51,6 @@ void loosenSubstrings(QStringList &tokens)
     }
 }
 
-/// SQLite shows every assignment the old row, so a column assigned earlier is replaced by what it was assigned.
-void chainAssignments(QStringList &tokens)
-{
-    QHash<QString, QString> assigned;
-    qsizetype separator = findAtLevel(tokens, 0, {u"SET"_s});
-    while (separator + 3 < tokens.size() && !isWord(tokens[separator], u"WHERE")) {
-        const QString column = tokens[separator + 1].toLower();
-        const qsizetype begin = separator + 3;
-        separator = findAtLevel(tokens, begin, {u","_s, u"WHERE"_s});
-        for (qsizetype at = begin; at < separator; ++at)
-            tokens[at] = assigned.value(tokens[at].toLower(), tokens[at]);
-        assigned.insert(column, u'(' + tokens.mid(begin, separator - begin).join(u' ') + u')');
-    }
-}
-
 } // namespace
 
 std::string toSqlite(const QString &statement, QStringView verb)
@@ -75,7 +59,6 @@ std::string toSqlite(const QString &statement, QStringView verb)
     if (!isWord(tokens.value(0), verb) || tokens.contains(u";"_s))
         throw Error(u"Not a single %1 statement: %2"_s.arg(verb, statement));
     loosenSubstrings(tokens);
-    chainAssignments(tokens);
     return tokens.join(u' ').toStdString();
 }
 

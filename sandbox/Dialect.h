@@ -7,9 +7,11 @@
 namespace zebo::sandbox {
 
 /// Rewrites a statement that the handheld built for the real server so that SQLite gives the same result:
+/// `SUBSTRING(…)` equals a number as well as a text, and may be written with `FROM` and `FOR`.
 ///
-/// - `SUBSTRING(…)` equals a number as well as a text, and may be written with `FROM` and `FOR`;
-/// - the assignments of an `UPDATE` run from left to right, each seeing the new values of those before it.
+/// The assignments of an `UPDATE` are left as SQLite runs them, each seeing the old row, as standard SQL has it.
+/// Some servers let each see the new values of those before it; a statement that gives another row on those is
+/// wrong, and the sandbox shows it.
 ///
 /// Throws `Error` unless the text is a single statement that begins with the verb.
 std::string toSqlite(const QString &statement, QStringView verb);

@@ -213,7 +213,9 @@ TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
     hotel.failNext(ScanCall, Failure::DropAfterWork);
     doubleTap("确定", 150ms);
     screenshot("checkout-unknown");
-    EXPECT_THAT(answer(), HasText("结账结果未知"));
+    EXPECT_THAT(popUp(), HasText("结账结果未知"));
+    EXPECT_EQ(figures(), (QStringList{"3", "4", "122.00", "0.00", "0.00", "0.00", "0.00", "122.00"}));
+    answer();
 
     EXPECT_EQ(valueOf("付款金额:"), "122.00");
     tap("确定");
@@ -230,10 +232,12 @@ TEST_F(Checkout, ALostPostingIsSentAgainOnlyOnFreshFigures)
     hotel.failNext(RoomCall, Failure::DropBeforeWork);
     hotel.failNext(LoadCall, Failure::ServerFault);
     tap("确定");
+    screenshot("room-posting-unknown");
     EXPECT_THAT(answer(), HasText("结账结果未知"));
     answer();
 
-    EXPECT_EQ(valueOf("应收金额:"), "");
+    // The figures stay for the waiter to check, but nothing is paid by them until the server has told them again.
+    EXPECT_EQ(valueOf("应收金额:"), "122.00");
     tap("确定");
     EXPECT_THAT(answer(), HasText("未读取到账单"));
     EXPECT_THAT(hotel.calls(RoomCall), SizeIs(1));

@@ -126,6 +126,34 @@ TEST_F(Line, IsReturnedWithItsReasonAfterAQuestion)
     EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
 }
 
+TEST_F(Line, APerGuestCountFollowsTheGuestsAndIsNeitherChangedNorReturnedByHand)
+{
+    const auto refusal = HasText("该菜品数量随人数变化,请修改人数");
+    openTable3();
+    tap("点菜");
+    pick("餐具");
+    tap("选好了");
+    EXPECT_THAT(summary(bill().pending), ElementsAre("餐具 4 8.00"));
+
+    tapEach({"餐具", "更改数量"});
+    screenshot("per-guest-refusal");
+    EXPECT_THAT(answer(), refusal);
+    EXPECT_EQ(screen(), "单菜操作");
+    tapEach({"返回", "茶位费", "退菜操作"});
+    EXPECT_THAT(answer(), refusal);
+    EXPECT_EQ(screen(), "单菜操作");
+
+    tapEach({"返回", "下单", "餐具", "整单操作"});
+    type("请输入倍数", "2");
+    tap("整单乘*");
+    EXPECT_THAT(answer(), refusal);
+
+    EXPECT_THAT(hotel.calls("updateCahngeNum"), IsEmpty());
+    EXPECT_THAT(hotel.calls(Cancel), IsEmpty());
+    EXPECT_THAT(summary(bill().sent).first(), "茶位费 4 16.00");
+    EXPECT_THAT(summary(bill().pending), ElementsAre("餐具 4 8.00"));
+}
+
 TEST_F(Line, EachWineReturnNeedsASupervisor)
 {
     openTable3("W02");

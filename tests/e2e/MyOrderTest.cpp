@@ -111,6 +111,28 @@ TEST(MyOrder, CorrectsPerGuestLinesOncePerReload)
     EXPECT_EQ(waiter.hotel.calls(ReadBill).size(), 2);
 }
 
+TEST(MyOrder, ShowingABillLeavesItsReturnsAndWorksAmountsOutFromTheNumberOfGuests)
+{
+    Waiter waiter;
+    // One of the four tea charges of table 3 taken back, as a server may write it: a row of its own below zero.
+    waiter.hotel.execute(
+        "INSERT INTO pos_detail (accnt, code, descript, number, price, amount, flag, srv_rate, dsc_rate)"
+        " SELECT accnt, code, descript, -1, price, -price, flag, srv_rate, dsc_rate FROM pos_detail"
+        " WHERE code = 'CWF'");
+    waiter.logIn();
+    waiter.tap("3");
+    EXPECT_TRUE(waiter.sees("118.00/7"));
+    EXPECT_THAT(waiter.hotel.calls("updateDataBySql"), IsEmpty());
+    EXPECT_EQ(waiter.hotel.billAt("3").due, "118.00");
+
+    // The database that the sandbox runs lets every assignment see the old row.
+    waiter.hotel.execute("UPDATE pos_master SET gsts = 5 WHERE tableno = '3'");
+    waiter.pullDown();
+    EXPECT_THAT(summary(waiter.hotel.billAt("3").sent),
+                ElementsAre("茶位费 5 20.00", "宫保鸡丁 2 76.00", "生啤 2 30.00", "茶位费 -1 -4.00"));
+    EXPECT_TRUE(waiter.sees("122.00/8"));
+}
+
 TEST(MyOrder, ComesBackToWhereALineWasChanged)
 {
     Waiter waiter;

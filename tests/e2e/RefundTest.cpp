@@ -80,8 +80,11 @@ TEST_F(Refund, AfterALostReplyTheWaiterIsToldAndSeesWhatIsLeft)
     hotel.failNext(RefundCall, Failure::DropAfterWork);
     // The second tap falls on the warning's own button.
     doubleTap("确定", 150ms);
+    screenshot("refund-unknown");
+    EXPECT_THAT(popUp(), HasText("退款结果未知"));
+    EXPECT_THAT(rows(), ElementsAre(HasText("付款金额: 80.00")));
 
-    EXPECT_THAT(answer(), HasText("退款结果未知"));
+    answer();
     EXPECT_EQ(popUp(), "");
     EXPECT_THAT(rows(), ElementsAre(HasText("付款金额: 50.00")));
     EXPECT_THAT(hotel.calls(RefundCall), SizeIs(1));

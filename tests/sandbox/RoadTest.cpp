@@ -147,10 +147,16 @@ TEST_F(Road, CorrectsPerGuestLinesWithTheNewQuantity)
     EXPECT_EQ(hotel.billAt(u"3"_s).statisticsCode, "T3");
 
     ask(PosPluFacade::saveCachePosOrder, head->accnt(), "3", {pick(u"9001"_s, u"1"_s), pick(u"5001"_s, u"1"_s)});
+    // A return of one tea charge, as a server may write it: a row of its own below zero.
+    hotel.execute(u"INSERT INTO pos_detail (accnt, code, descript, number, price, amount, flag, srv_rate, dsc_rate)"
+                  " SELECT accnt, code, descript, -1, price, -price, flag, srv_rate, dsc_rate FROM pos_detail"
+                  " WHERE code = 'CWF'"_s);
+    // SQLite shows every assignment the old row: an amount worked out from the column would be the old count's.
     ask(PosSystemFacade::updateDataBySql, ServerStatements::correctPendingLines(head->accnt(), "5"));
     ask(PosSystemFacade::updateDataBySql, ServerStatements::correctSentLines(head->accnt(), "5"));
     EXPECT_THAT(summary(hotel.billAt(u"3"_s).pending), ElementsAre("餐具 5 10.00", "米饭 1 3.00"));
-    EXPECT_THAT(summary(hotel.billAt(u"3"_s).sent), ElementsAre("茶位费 5 20.00", "宫保鸡丁 2 76.00", "生啤 2 30.00"));
+    EXPECT_THAT(summary(hotel.billAt(u"3"_s).sent),
+                ElementsAre("茶位费 5 20.00", "宫保鸡丁 2 76.00", "生啤 2 30.00", "茶位费 -1 -4.00"));
 }
 
 TEST_F(Road, RunsTheSelectsOfTheServersDialect)

@@ -5,6 +5,7 @@
 #include "ui/component/LoadingView.h"
 #include "ui/component/TextInputs.h"
 #include "ui/component/TipView.h"
+#include "ui/toolkit/Label.h"
 
 #include <QTest>
 
@@ -187,6 +188,27 @@ TEST_F(PopUps, FollowTheWindowAndStayAboveOverlays)
 
     delete overlay;
     EXPECT_THAT(stage.popUps(), IsEmpty());
+}
+
+TEST_F(PopUps, StandBelowWhatTheySpeakOfWhereThereIsRoom)
+{
+    auto *figures = new Label(u"应收金额: 122.00"_s);
+    auto *list = new Label(u"宾客"_s);
+    showScreen(VBox{fixed(300, figures), fixed(500, list)});
+    const auto bottomOf = [this](QWidget *widget) { return widget->mapTo(&stage, QPoint(0, widget->height())).y(); };
+
+    AlertWithIcon *below = AlertForWarn::showBelow(figures, "请核对付款金额");
+    finger.settle();
+    EXPECT_GE(below->y(), bottomOf(figures));
+    EXPECT_LE(below->geometry().bottom(), stage.height());
+    EXPECT_EQ(below->x(), (stage.width() - below->width()) / 2);
+    finger.tap("确定");
+
+    // No room beneath: it stands in the middle, as every other.
+    AlertWithIcon *centred = AlertForWarn::showBelow(list, "请核对付款金额");
+    finger.settle();
+    EXPECT_EQ(centred->y(), (stage.height() - centred->height()) / 2);
+    finger.tap("确定");
 }
 
 TEST_F(PopUps, ARemovedPopUpStaysTheCallersToShowAgain)

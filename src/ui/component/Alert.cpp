@@ -47,7 +47,7 @@ AlertWithIcon *AlertWithIcon::show(const Text &text, const Text &title, int flag
 }
 
 void AlertWithIcon::open(const Text &text, const Text &title, int flags, QWidget *parent,
-                         const Callback<int> &closeHandler, bool closeWhenMouseClickOutside)
+                         const Callback<int> &closeHandler, bool closeWhenMouseClickOutside, QWidget *below)
 {
     setButtonFlags(flags);
     setText(text);
@@ -58,7 +58,7 @@ void AlertWithIcon::open(const Text &text, const Text &title, int flags, QWidget
         if (removed == this)
             deleteLater();
     });
-    stage.addPopUp(this, {.closeOnOutsideTap = closeWhenMouseClickOutside, .area = parent});
+    stage.addPopUp(this, {.closeOnOutsideTap = closeWhenMouseClickOutside, .area = parent, .below = below});
 }
 
 QString AlertWithIcon::text() const

@@ -49,7 +49,7 @@ protected:
     AlertWithIcon();
 
     void open(const Text &text, const Text &title, int flags, QWidget *parent, const Callback<int> &closeHandler,
-              bool closeWhenMouseClickOutside);
+              bool closeWhenMouseClickOutside, QWidget *below = nullptr);
 
     void paint(QPainter &painter) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -81,6 +81,16 @@ public:
     {
         auto *box = new Kind;
         box->open(text, title, flags, parent, closeHandler, closeWhenMouseClickOutside);
+        return box;
+    }
+
+    /// As `show` over the whole stage, but standing below `inSight` where there is room: for a message that asks the
+    /// reader to check what `inSight` shows.
+    static Kind *showBelow(QWidget *inSight, const Text &text, const Text &title = {}, int flags = OK,
+                           const Callback<int> &closeHandler = {})
+    {
+        auto *box = new Kind;
+        box->open(text, title, flags, nullptr, closeHandler, false, inSight);
         return box;
     }
 };

@@ -46,6 +46,7 @@ public:
         : Control(stage)
         , popUp(shown)
         , area(options.area)
+        , below(options.below)
         , isOverlay(overlay)
         , m_options(options)
     {
@@ -67,10 +68,12 @@ public:
             return;
         const QSize wanted = popUp->sizeHint().isValid() ? popUp->sizeHint() : popUp->size();
         switch (m_options.placement) {
-        case PopUpOptions::Centre:
+        case PopUpOptions::Centre: {
             popUp->resize(wanted.boundedTo(size().shrunkBy(PopUpMargins)));
-            popUp->move((width() - popUp->width()) / 2, (height() - popUp->height()) / 2);
+            const int top = freeTop();
+            popUp->move((width() - popUp->width()) / 2, top + (height() - top - popUp->height()) / 2);
             break;
+        }
         case PopUpOptions::Bottom:
             popUp->setGeometry(0, height() - wanted.height(), width(), wanted.height());
             break;
@@ -80,8 +83,18 @@ public:
         }
     }
 
+    /// Where the room for a centred pop-up begins: below the widget to keep in sight, when the pop-up fits there.
+    int freeTop() const
+    {
+        if (!below || !below->isVisible())
+            return 0;
+        const int bottom = below->mapTo(parentWidget(), QPoint(0, below->height())).y() - y();
+        return height() - bottom - PopUpMargins.bottom() >= popUp->height() ? std::max(bottom, 0) : 0;
+    }
+
     QPointer<QWidget> popUp;
     QPointer<QWidget> area;
+    QPointer<QWidget> below;
     QPointer<QWidget> earlierFocus;
     const bool isOverlay;
 

@@ -16,6 +16,8 @@ struct PopUpOptions {
     bool closeOnOutsideTap = false;
     Placement placement = Centre;
     QWidget *area = nullptr; ///< What the layer covers; none for the whole stage.
+    /// A centred pop-up stands below it where there is room, so that what the pop-up speaks of stays in sight.
+    QWidget *below = nullptr;
 };
 
 /// The root widget: the content, overlays above it, and modal pop-ups above those, the latest on top.

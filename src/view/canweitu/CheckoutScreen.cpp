@@ -24,13 +24,15 @@ void CheckoutScreen::beginCheckout()
     const auto show = [this](const Ref<PosMasterDto> &figures) {
         m_summary->setSummary(figures ? CheckoutSummary::of(*figures, m_billNumber) : CheckoutSummary());
     };
-    m_checkout.emplace(bill(), Checkout::Listener{.show = {this, show}, .warn = &warn, .settled = &backToTableMap});
+    const auto warnHere = [this](const Text &warning, const Callback<> &afterwards) { warn(warning, afterwards); };
+    m_checkout.emplace(bill(),
+                       Checkout::Listener{.show = {this, show}, .warn = {this, warnHere}, .settled = &backToTableMap});
     m_checkout->load();
 }
 
 void CheckoutScreen::warn(const Text &warning, const Callback<> &afterwards)
 {
-    AlertForWarn::show(warning, AlertTitle::Notice, AlertWithIcon::OK, nullptr, afterwards);
+    AlertForWarn::showBelow(m_summary, warning, AlertTitle::Notice, AlertWithIcon::OK, afterwards);
 }
 
 } // namespace zebo

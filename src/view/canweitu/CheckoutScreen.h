@@ -19,7 +19,8 @@ protected:
     void beginCheckout();
     Checkout &checkout() { return m_checkout.value(); }
 
-    static void warn(const Text &warning, const Callback<> &afterwards = {});
+    /// Below the summary, which stays in sight: most warnings here ask the waiter to check its figures.
+    void warn(const Text &warning, const Callback<> &afterwards = {});
 
 private:
     CheckoutSummaryPanel *const m_summary;

@@ -6,6 +6,7 @@
 #include "ui/component/Alert.h"
 #include "ui/renderer/ChoiceRows.h"
 #include "ui/theme/AssetsBitmapData.h"
+#include "view/Refusal.h"
 #include "view/Rights.h"
 #include "view/canweitu/AuthCheckUnifiedUtil.h"
 #include "view/canweitu/JinerView.h"
@@ -41,7 +42,8 @@ WodeDianCaiOpertaionView::WodeDianCaiOpertaionView()
     setContent(VBox{m_operations});
     m_operations->onSelect(this, [this](LineOperation operation) {
         m_operations->clearSelection();
-        run(operation);
+        if (!refuses(refusalOf(operation, selItem)))
+            run(operation);
     });
 }
 

@@ -50,6 +50,11 @@ Checkout::Checkout(BillContext bill, Listener listener)
 void Checkout::load()
 {
     take({});
+    read();
+}
+
+void Checkout::read()
+{
     m_lastLoad.renew();
     PosMasterFacade::getPosMasterDtoByAccnt(m_bill.accnt, m_bill.tableNo, "I",
                                             {m_lastLoad, [this](const Ref<PosMasterDto> &figures) { take(figures); }});
@@ -142,11 +147,13 @@ FaultCallback Checkout::reloadWhenInDoubt()
     return onUnknownOutcome({m_lifetime, [this] { warnAndReload(InDoubt); }});
 }
 
-/// Not before the warning has been read: that gives a slow server time to finish, and a second fault cannot cover it.
+/// The figures shown stay under the warning, for the waiter to check what the guest paid against them, and until the
+/// server's word replaces them; but nothing is paid by them any more. The read waits until the warning has been read:
+/// that gives a slow server time to finish, and a second fault cannot cover it.
 void Checkout::warnAndReload(const Text &warning)
 {
-    take({});
-    m_listener.warn(warning, {m_lifetime, [this] { load(); }});
+    m_figures = {};
+    m_listener.warn(warning, {m_lifetime, [this] { read(); }});
 }
 
 } // namespace zebo

@@ -56,6 +56,18 @@ QString nameOf(LineOperation operation)
     Q_UNREACHABLE();
 }
 
+Text countRefusal(const OrderLine &line)
+{
+    return line.isPerGuest() ? Text("该菜品数量随人数变化,请修改人数") : Text();
+}
+
+Text refusalOf(LineOperation operation, const OrderLine &line)
+{
+    if (operation == LineOperation::ChangeQuantity || operation == LineOperation::Return)
+        return countRefusal(line);
+    return {};
+}
+
 Text VarnelReturn::refusal() const
 {
     const Decimal returned = Decimal::fromText(quantity);

@@ -19,8 +19,10 @@ QStringList perGuestCorrections(const PosMasterDto &bill)
     if (!guests.isNumber())
         return {};
 
+    // A row below zero is a return, written beside the line that it takes back: it is no count to correct.
     const auto differs = [&](const OrderLine &line) {
-        return line.isPerGuest() && Decimal::fromText(line.number()) != guests;
+        const Decimal count = Decimal::fromText(line.number());
+        return line.isPerGuest() && !(count < 0) && count != guests;
     };
     QStringList statements;
     if (std::ranges::any_of(orEmpty(bill.list2()), differs))

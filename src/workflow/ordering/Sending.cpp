@@ -3,6 +3,7 @@
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosPluFacade.h"
 #include "workflow/ordering/BillContext.h"
+#include "workflow/ordering/LineOperations.h"
 #include "workflow/ordering/OrderLine.h"
 #include "workflow/ordering/PickedLine.h"
 
@@ -22,6 +23,9 @@ Text BatchChange::refusal() const
 {
     if (lines.isEmpty())
         return u"请选择要操作的菜项！"_s;
+    for (const Ref<PosOrder> &line : lines)
+        if (const Text refusal = countRefusal(line); refusal.isPresent())
+            return refusal;
     if (factor.isEmpty() || factor == Prompt)
         return u"请输入菜项倍数！"_s;
     if (!(Decimal::fromText(factor) > 0))

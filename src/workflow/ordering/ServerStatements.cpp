@@ -83,11 +83,14 @@ Sql inThisHotel()
     return "hotel_group_id = " + hotelGroupId() + " and hotel_id = " + hotelId();
 }
 
-/// The database assigns from left to right, so the amount is that of the new quantity.
+/// The amount is worked out from the count itself: some databases let an assignment see the values of those before
+/// it, others the old row, and the row must come out the same on either. A row below zero is a return, which keeps
+/// its count.
 Sql setToGuests(const Sql &table, const Text &accnt, const Text &guests)
 {
-    return "update " + table + " set number = " + number(guests) + ", amount = price * number where " + inThisHotel()
-           + " and accnt = " + literal(accnt);
+    const Sql count = number(guests);
+    return "update " + table + " set number = " + count + ", amount = price * " + count + " where " + inThisHotel()
+           + " and accnt = " + literal(accnt) + " and number >= 0";
 }
 
 } // namespace

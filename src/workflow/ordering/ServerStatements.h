@@ -13,7 +13,8 @@ QString waiters();
 /// The active statistics codes that hold for an outlet or for all: code and name.
 QString statisticsCodes(const Text &pccode);
 
-/// Sets the per-guest lines of a bill to the number of guests, and has the database work their amounts out.
+/// Sets the per-guest lines of a bill to the number of guests, and has the database work their amounts out. Return
+/// rows, whose counts are below zero, are left as they are.
 QString correctPendingLines(const Text &accnt, const Text &guests);
 QString correctSentLines(const Text &accnt, const Text &guests);
 

@@ -175,6 +175,8 @@ TEST(PerGuestCorrection, CorrectsOnlyTheKindsOfLineThatDifferInNumber)
         {"3", {cover}, {set}, {ofPending, ofSent}},
         {"3", {sent({.number = "1", .flag = perGuest})}, {pending({.number = "3.00", .flag = perGuest})}, {ofSent}},
         {"3", {sent({.number = "1"})}, {set}, {ofPending}},
+        // Returns, written as rows below zero beside the lines that they take back.
+        {"3", {sent({.number = "-1.00", .flag = perGuest})}, {pending({.number = "-2", .flag = perGuest})}, {}},
         {"2.0", {cover}, {set}, {}},
         {"", {cover}, {set}, {}},
         {"3 or 1=1", {cover}, {set}, {}},
@@ -222,8 +224,8 @@ TEST(ServerStatements, LetNoValueChangeTheStatement)
 {
     logIn();
     EXPECT_EQ(ServerStatements::correctSentLines("P' or '1'='1", " 3 "),
-              "update pos_detail set number = 3, amount = price * number where hotel_group_id = 2 and hotel_id = 9"
-              " and accnt = 'P'' or ''1''=''1' and (code = 'CWF' or substring(flag,12,1) = '1')");
+              "update pos_detail set number = 3, amount = price * 3 where hotel_group_id = 2 and hotel_id = 9"
+              " and accnt = 'P'' or ''1''=''1' and number >= 0 and (code = 'CWF' or substring(flag,12,1) = '1')");
     EXPECT_THROW(ServerStatements::correctPendingLines("P\\' or 1=1 -- ", "3"), Error);
     EXPECT_THROW(ServerStatements::correctPendingLines("P100", "3, price = 0"), Error);
     for (const Text &hotelId : {Text("9 or 1=1"), Text(""), Text()}) {

@@ -34,6 +34,30 @@ TEST(LineOperations, DependOnTheLineAndTheContext)
     }
 }
 
+TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
+{
+    using enum LineOperation;
+    const QString refusal = u"该菜品数量随人数变化,请修改人数"_s;
+    const OrderLine perGuest = row<PosOrder>({{"flag", "000000000001"}});
+    const OrderLine coverCharge = row<PosDetail>({{"code", "CWF"}, {"flag", "000000000000"}});
+    const OrderLine dish = row<PosDetail>({{"code", "2001"}, {"flag", "000000000000"}});
+    const struct {
+        OrderLine line;
+        LineOperation operation;
+        QString outcome;
+    } cases[] = {
+        {perGuest, ChangeQuantity, refusal},
+        {perGuest, ChangePrice, {}},
+        {perGuest, Delete, {}},
+        {perGuest, Cooking, {}},
+        {coverCharge, Return, refusal},
+        {dish, Return, {}},
+        {row<PosOrder>({{"flag", "000"}}), ChangeQuantity, {}},
+    };
+    for (const auto &[line, operation, outcome] : cases)
+        EXPECT_EQ(refusalOf(operation, line).orEmpty(), outcome) << qPrintable(nameOf(operation));
+}
+
 TEST(LineOperations, AVarnelReturnIsANegativeCopyOfAtMostTheWholeLine)
 {
     const Ref<PosDetail> line = row<PosDetail>({{"number", "2.00"}, {"cook", "微辣"}});

@@ -37,6 +37,9 @@ TEST(Sending, ABatchChangeNeedsLinesAndAPositiveFactor)
         EXPECT_EQ(refusal.isPresent() ? refusal : change.quantityFor(*change.lines.first()), outcome) << factor;
     }
     EXPECT_EQ(BatchChange().refusal(), "请选择要操作的菜项！");
+    const BatchChange withPerGuestLine{
+        {row<PosOrder>({{"number", "1"}}), row<PosOrder>({{"number", "4"}, {"flag", "000000000001"}})}, Multiply, "2"};
+    EXPECT_EQ(withPerGuestLine.refusal(), "该菜品数量随人数变化,请修改人数");
 }
 
 } // namespace zebo::test
