@@ -63,7 +63,7 @@ QString LocalDBUtil::getDBPath()
 void LocalDBUtil::setAside(const QString &path)
 {
     const QString aside = path + u".damaged"_s;
-    // The journal goes too: left behind, it would be played into the new file of the same name.
+    // The journal belongs to the damaged file, and goes with it: the new file of that name must never meet it.
     for (const QString &suffix : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s}) {
         QFile::remove(aside + suffix);
         const QString file = path + suffix;

@@ -75,8 +75,7 @@ void EntityManager::dropAll()
 
 SQLConnection &EntityManager::sqlConnection()
 {
-    if (m_connection && m_connection->isDamaged())
-        setAsideDamagedFile();
+    replaceDamagedFile();
     if (!m_connection) {
         m_connection = LocalDBUtil::getDBConnection();
         m_connection->setAdviceWhenDamaged(u"请重新登录,以重新下载本地数据库"_s);
@@ -84,9 +83,11 @@ SQLConnection &EntityManager::sqlConnection()
     return *m_connection;
 }
 
-void EntityManager::setAsideDamagedFile()
+void EntityManager::replaceDamagedFile()
 {
-    const QString path = m_connection ? m_connection->path() : DB_PATH();
+    if (!m_connection || !m_connection->isDamaged())
+        return;
+    const QString path = m_connection->path();
     setSqlConnection({});
     LocalDBUtil::setAside(path);
     m_hasSetAsideFile = true;

@@ -38,11 +38,11 @@ public:
     void dropAll();
 
     /// Opened at first use. The file holds nothing but copies of the server's tables, so one that the engine has found
-    /// damaged is set aside at the next use and a new one started, which the next synchronisation fills again.
+    /// damaged is replaced at the next use (`replaceDamagedFile`); the next synchronisation fills the new one again.
     SQLConnection &sqlConnection();
-    /// Closes the connection, moves its file beside itself (`LocalDBUtil::setAside`) and has the next use start a new
-    /// one. Throws a `DatabaseError` when the file stays.
-    void setAsideDamagedFile();
+    /// When the engine has found the file damaged: closes the connection, moves the file beside itself
+    /// (`LocalDBUtil::setAside`) and has the next use start a new one. Throws a `DatabaseError` when the file stays.
+    void replaceDamagedFile();
     /// Whether a damaged file was set aside since the last call.
     bool takeSetAsideFile() { return std::exchange(m_hasSetAsideFile, false); }
     /// Closes the connection and works on the given one; given none, opens the file again at the next use.

@@ -107,9 +107,9 @@ void checkFile()
     EntityManager::getInstance().sqlConnection().checkWhole();
 }
 
-void startNewFile()
+void replaceDamagedFile()
 {
-    EntityManager::getInstance().setAsideDamagedFile();
+    EntityManager::getInstance().replaceDamagedFile();
 }
 
 bool takeSetAsideFile()

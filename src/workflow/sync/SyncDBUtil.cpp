@@ -118,7 +118,8 @@ void SyncDBUtil::succeed()
 
 void SyncDBUtil::startOver()
 {
-    CodeTables::startNewFile();
+    // The rollback of a block may have done it already.
+    CodeTables::replaceDamagedFile();
     // Should this run break off too, the next one still downloads every table.
     requestRebuild();
     m_entries.clear();

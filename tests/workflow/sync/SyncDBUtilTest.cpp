@@ -335,17 +335,27 @@ TEST_F(Sync, ADamagedFileIsSetAsideAndEveryTableDownloadedAgain)
     }
 }
 
-TEST_F(Sync, AFileDamagedAgainEndsTheRunAndIsNamedAndIsToldByTheNextRunThatSucceeds)
+TEST_F(Sync, DamageMetInTheRunStartsItOverOnceAndIsToldByTheNextRunThatSucceeds)
 {
     offerDishes(1, {"duck"});
     run();
-    damagePage(1);
-    onDownload = [] { damagePage(1); };
+    int damages = 1;
+    onDownload = [&] {
+        if (damages-- > 0)
+            damagePage(1);
+    };
+    offerDishes(2, {"goose"});
+    EXPECT_EQ(run(), "start PosPluAll start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "goose");
+    EXPECT_TRUE(Files::read(EntityManager::DB_PATH() + u".damaged"_s).startsWith("xxxx")) << "not the new file";
+
+    damages = 2;
+    offerDishes(3, {"duck"});
     const UncaughtErrors alerts;
-    EXPECT_EQ(run(), "start PosPluAll error");
+    EXPECT_EQ(run(), "start PosPluAll start PosPluAll error");
     EXPECT_THAT(alerts.messages, testing::ElementsAre(HasText(EntityManager::DB_PATH())));
 
-    onDownload = {};
     EXPECT_EQ(run(), "start PosPluAll 1/1 success");
     EXPECT_TRUE(replacedDamagedFile);
     EXPECT_EQ(menu(), "duck");
