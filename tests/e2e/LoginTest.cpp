@@ -230,6 +230,24 @@ TEST(Login, ADamagedLocalDatabaseIsDownloadedAgainAndToldOnce)
     EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
 }
 
+TEST(Login, ALocalDatabaseDamagedDuringTheShiftIsDownloadedAgainAtTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    damagePage(firstPageOf(u"PosPluAll"_s));
+    waiter.tapEach({"6", "点菜"});
+    waiter.screenshot("menu-damaged-database");
+    EXPECT_THAT(waiter.answer(), AllOf(HasText("数据库文件已损坏"), HasText("请重新登录,以重新下载本地数据库")));
+
+    waiter.tapEach({"返回", "返回"});
+    waiter.logOut();
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
+    waiter.tapEach({"中班", "餐位图", "6", "点菜"});
+    waiter.pick("宫保鸡丁");
+    EXPECT_EQ(waiter.popUp(), "");
+}
+
 /// The device as a login with "记住密码" leaves it.
 const Workplace Remembered{.beforeStart = [](sandbox::SandboxHotel &) {
     EncryptedLocalStoreUtil::setItem("hotelOrGroupCode", "demo");
