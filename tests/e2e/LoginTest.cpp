@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
+#include "store/StoreFixture.h"
 #include "support/HttpServer.h"
 #include "support/Keychain.h"
 #include "ui/toolkit/Image.h"
@@ -220,6 +221,60 @@ TEST(Login, ThePasswordOutlastsALogOutOnlyWhenItIsToBeRemembered)
     EXPECT_EQ(waiter.screen(), "选择班别");
     EXPECT_EQ(waiter.popUp(), "");
     EXPECT_EQ(RememberedLogin::recall({}), "W01");
+}
+
+TEST(Login, ADamagedLocalDatabaseIsDownloadedAgainAndToldOnce)
+{
+    Waiter waiter;
+    waiter.logIn();
+    const qsizetype tables = waiter.hotel.calls("findCompressedCache").size();
+    waiter.logOut();
+    // A file of tables that the program can no longer read at all, and one whose dishes are gone.
+    const std::pair<int, const char *> damages[] = {{1, "8"}, {firstPageOf(u"PosPluAll"_s), "9"}};
+    for (const auto &[page, table] : damages) {
+        damagePage(page);
+        waiter.hotel.clearCalls();
+        waiter.hotel.holdNext("getCashierData");
+        waiter.tryLogIn();
+        waiter.screenshot("login-damaged-database");
+        EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
+        EXPECT_EQ(waiter.popUp(), "同步缓存成功...正在获取班别信息") << "the road goes on";
+        waiter.hotel.release();
+        waiter.wait();
+        EXPECT_EQ(waiter.screen(), "选择班别");
+        EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), SizeIs(tables));
+
+        waiter.tapEach({"中班", "餐位图"}); // The home screen keeps the tab of the log-out.
+        waiter.openTable(table);
+        waiter.order({"宫保鸡丁"});
+        EXPECT_THAT(waiter.hotel.billAt(table).pending, ElementsAre(testing::Field(&sandbox::Line::name, "宫保鸡丁")));
+        waiter.tap("返回");
+        waiter.logOut();
+    }
+
+    waiter.hotel.clearCalls();
+    waiter.tryLogIn();
+    EXPECT_EQ(waiter.screen(), "选择班别");
+    EXPECT_EQ(waiter.popUp(), "") << "told once";
+    EXPECT_THAT(waiter.hotel.calls("findCompressedCache"), IsEmpty());
+}
+
+TEST(Login, ALocalDatabaseDamagedDuringTheShiftIsDownloadedAgainAtTheNextLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    damagePage(firstPageOf(u"PosPluAll"_s));
+    waiter.tapEach({"6", "点菜"});
+    waiter.screenshot("menu-damaged-database");
+    EXPECT_THAT(waiter.answer(), AllOf(HasText("数据库文件已损坏"), HasText("请重新登录,以重新下载本地数据库")));
+
+    waiter.tapEach({"返回", "返回"});
+    waiter.logOut();
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
+    waiter.tapEach({"中班", "餐位图", "6", "点菜"});
+    waiter.pick("宫保鸡丁");
+    EXPECT_EQ(waiter.popUp(), "");
 }
 
 /// The device as a login with "记住密码" leaves it.

@@ -4,6 +4,7 @@
 #include "record/vo/Table.h"
 #include "store/StoreFixture.h"
 #include "store/db/FilePathUtil.h"
+#include "store/db/LocalDBUtil.h"
 #include "store/mapper/SrcDataUtil.h"
 
 #include <SQLiteCpp/Database.h>
@@ -188,18 +189,50 @@ TEST(Mapper, PreparesEachStatementOnce)
     manager().setSqlConnection({});
 }
 
-TEST(Mapper, NamesADamagedFile)
+TEST(Mapper, NamesADamagedFileAndSetsItAsideAtTheNextUse)
 {
     storeRows<CodeBase>({{}});
-    manager().setSqlConnection({});
     const QString path = EntityManager::DB_PATH();
-    const QByteArray whole = Files::read(path);
+    // No database any more, and one whose table is gone.
+    for (const int page : {1, firstPageOf(u"CodeBase"_s)}) {
+        damagePage(page);
+        const QByteArray damaged = Files::read(path);
+        EXPECT_THAT(errorOf([] { BaseDaoImpl().findAll<CodeBase>(); }),
+                    testing::AllOf(HasText(u"数据库文件已损坏 "_s + path), HasText("请重新登录")));
+        EXPECT_FALSE(manager().takeSetAsideFile());
 
-    for (const qsizetype intactBytes : {0, 4096}) {
-        Files::write(path, whole.first(intactBytes).leftJustified(whole.size(), 'x'));
-        EXPECT_THAT(errorOf([] { BaseDaoImpl().findAll<CodeBase>(); }), HasText(u"数据库文件已损坏 "_s + path));
-        manager().setSqlConnection({});
+        EXPECT_FALSE(BaseDaoImpl().findAll<CodeBase>()) << "a new file, empty";
+        EXPECT_TRUE(manager().takeSetAsideFile());
+        EXPECT_EQ(Files::read(path + u".damaged"_s), damaged) << "the one set aside last";
+        storeRows<CodeBase>({{}});
     }
+}
+
+TEST(Mapper, FindsDamageThatNoStatementMetYet)
+{
+    storeRows<CodeBase>({{}});
+    manager().sqlConnection().checkWhole();
+    damagePage(firstPageOf(u"CodeBase"_s));
+    EXPECT_TRUE(BaseDaoImpl().get<CodeCache>("none") == nullptr) << "another table reads well";
+    EXPECT_THROW(manager().sqlConnection().checkWhole(), DamagedDatabaseError);
+}
+
+TEST(Mapper, SetsAsideAFileWithItsJournalInPlaceOfTheLastOne)
+{
+    const QString path = FilePathUtil::getDBUrl(u"aside.db"_s);
+    for (const QByteArray &content : {QByteArrayLiteral("first"), QByteArrayLiteral("second")}) {
+        Files::write(path, content);
+        Files::write(path + u"-journal"_s, content + " journal");
+        LocalDBUtil::setAside(path);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
+    EXPECT_EQ(Files::read(path + u".damaged"_s), "second");
+    EXPECT_EQ(Files::read(path + u".damaged-journal"_s), "second journal");
+
+    Files::write(path, "third");
+    LocalDBUtil::setAside(path);
+    EXPECT_FALSE(QFile::exists(path + u".damaged-journal"_s)) << "no journal of another file beside it";
 }
 
 TEST(Dao, RunsBuiltAndFreeStatements)

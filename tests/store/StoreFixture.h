@@ -8,6 +8,8 @@
 #include "store/mapper/EntityManager.h"
 #include "support/Test.h"
 
+#include <QFile>
+
 namespace zebo::test {
 
 /// Makes the session that of user "W01" in a hotel of group 2.
@@ -65,6 +67,23 @@ inline QString columnOf(const QString &sql, SQLConnection &connection = EntityMa
     for (SQLStatement statement(connection, sql); statement.next();)
         values.append(statement.text(0).orEmpty());
     return values.join(u' ');
+}
+
+/// The first page of a table in the file of the code tables.
+inline int firstPageOf(const QString &table)
+{
+    return columnOf(u"SELECT rootpage FROM sqlite_master WHERE name='%1'"_s.arg(table)).toInt();
+}
+
+/// Overwrites a page of the file of the code tables where it lies, as failing storage does; page 1 holds the header.
+/// The connection closes first, so that nothing of the file is remembered.
+inline void damagePage(int page)
+{
+    const qint64 size = columnOf(u"PRAGMA page_size"_s).toLongLong();
+    EntityManager::getInstance().setSqlConnection({});
+    QFile file(EntityManager::DB_PATH());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * size));
+    ASSERT_EQ(file.write(QByteArray(size, 'x')), size);
 }
 
 /// The message of the error that the work throws.

@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "store/db/FilePathUtil.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace zebo {
@@ -57,6 +58,18 @@ std::unique_ptr<SQLConnection> LocalDBUtil::getDBConnection()
 QString LocalDBUtil::getDBPath()
 {
     return FilePathUtil::getDBUrl(u"Morvane.db"_s);
+}
+
+void LocalDBUtil::setAside(const QString &path)
+{
+    const QString aside = path + u".damaged"_s;
+    // The journal belongs to the damaged file, and goes with it: the new file of that name must never meet it.
+    for (const QString &suffix : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s}) {
+        QFile::remove(aside + suffix);
+        const QString file = path + suffix;
+        if (QFile::exists(file) && !QFile::rename(file, aside + suffix) && !QFile::remove(file))
+            throw DatabaseError(u"无法移开已损坏的数据库文件 %1"_s.arg(file));
+    }
 }
 
 void LocalDBUtil::executeSql(SQLConnection &conn, const QString &sql)

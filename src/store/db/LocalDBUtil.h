@@ -18,6 +18,10 @@ public:
     /// The path of "Morvane.db", the file of the code tables.
     static QString getDBPath();
 
+    /// Moves a closed database file, with its journal, beside itself under the name with ".damaged" added, in place of
+    /// the one moved there before; a file that cannot be moved is removed. Throws a `DatabaseError` when it stays.
+    static void setAside(const QString &path);
+
     static void executeSql(SQLConnection &conn, const QString &sql);
     /// Runs the text on a connection of its own to the code tables.
     static void execute(const QString &sql, const Callback<PlainRows> &responder);

@@ -117,6 +117,15 @@ int SQLConnection::executeSchemaChange(const QString &sql)
     return changes;
 }
 
+void SQLConnection::checkWhole()
+{
+    // One row, "ok" or the first fault found, for a file that the engine can read at all.
+    SQLStatement check(*this, u"PRAGMA quick_check(1)"_s);
+    const Text found = check.next() ? check.text(0) : Text();
+    if (found != "ok")
+        fail(SQLITE_CORRUPT, found.orEmpty().toStdString().c_str());
+}
+
 qint64 SQLConnection::lastInsertRowId()
 {
     return database().getLastInsertRowid();
@@ -147,10 +156,12 @@ std::shared_ptr<SQLConnection::Prepared> SQLConnection::prepare(const QString &s
 void SQLConnection::fail(int code, const char *reason) const
 {
     const QString message = QString::fromUtf8(reason);
-    switch (code) {
+    switch (code & 0xff) { // An extended code says more of the same.
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw DamagedDatabaseError(u"数据库文件已损坏 %1: %2"_s.arg(m_path, message));
+        m_isDamaged = true;
+        throw DamagedDatabaseError(u"数据库文件已损坏 %1: %2"_s.arg(m_path, message)
+                                   + (m_adviceWhenDamaged.isEmpty() ? QString() : u'\n' + m_adviceWhenDamaged));
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
     case SQLITE_IOERR:

@@ -45,6 +45,13 @@ public:
     Q_DISABLE_COPY_MOVE(SQLConnection)
 
     const QString &path() const { return m_path; }
+    /// Whether the engine has found the file damaged. It stays so: only another file helps.
+    bool isDamaged() const { return m_isDamaged; }
+    /// Said after the message of a damaged file: what the owner of the file does about it.
+    void setAdviceWhenDamaged(const QString &advice) { m_adviceWhenDamaged = advice; }
+
+    /// Reads every page of the file, for damage that no statement has met yet. Throws a `DamagedDatabaseError`.
+    void checkWhole();
 
     /// Runs a change and answers the number of rows affected.
     int execute(const QString &sql, const amf::Values &values = {});
@@ -66,6 +73,8 @@ private:
     [[noreturn]] void fail(int code, const char *reason) const;
 
     QString m_path;
+    QString m_adviceWhenDamaged;
+    mutable bool m_isDamaged = false;
     std::unique_ptr<SQLite::Database> m_database;
     QHash<QString, std::shared_ptr<Prepared>> m_prepared; // After the database, which cannot close while they live.
 };

@@ -75,9 +75,22 @@ void EntityManager::dropAll()
 
 SQLConnection &EntityManager::sqlConnection()
 {
-    if (!m_connection)
+    replaceDamagedFile();
+    if (!m_connection) {
         m_connection = LocalDBUtil::getDBConnection();
+        m_connection->setAdviceWhenDamaged(u"请重新登录,以重新下载本地数据库"_s);
+    }
     return *m_connection;
+}
+
+void EntityManager::replaceDamagedFile()
+{
+    if (!m_connection || !m_connection->isDamaged())
+        return;
+    const QString path = m_connection->path();
+    setSqlConnection({});
+    LocalDBUtil::setAside(path);
+    m_hasSetAsideFile = true;
 }
 
 void EntityManager::setSqlConnection(std::unique_ptr<SQLConnection> connection)

@@ -37,8 +37,14 @@ public:
     void drop(const RecordType &c);
     void dropAll();
 
-    /// Opened at first use.
+    /// Opened at first use. The file holds nothing but copies of the server's tables, so one that the engine has found
+    /// damaged is replaced at the next use (`replaceDamagedFile`); the next synchronisation fills the new one again.
     SQLConnection &sqlConnection();
+    /// When the engine has found the file damaged: closes the connection, moves the file beside itself
+    /// (`LocalDBUtil::setAside`) and has the next use start a new one. Throws a `DatabaseError` when the file stays.
+    void replaceDamagedFile();
+    /// Whether a damaged file was set aside since the last call.
+    bool takeSetAsideFile() { return std::exchange(m_hasSetAsideFile, false); }
     /// Closes the connection and works on the given one; given none, opens the file again at the next use.
     void setSqlConnection(std::unique_ptr<SQLConnection> connection);
 
@@ -47,6 +53,7 @@ private:
 
     std::unique_ptr<SQLConnection> m_connection;
     std::unordered_map<const RecordType *, TableMapping> m_mappings;
+    bool m_hasSetAsideFile = false;
 };
 
 } // namespace zebo

@@ -130,6 +130,8 @@ void LoginView::followRoad()
     listen(&m_road, &LoginRoad::accepted, this, &LoginView::rememberLogin);
     listen(&m_road, &LoginRoad::stopped, this,
            [](const QString &text, const QString &title) { AlertForWarn::show(text, title); });
+    listen(&m_road, &LoginRoad::notice, this,
+           [](const QString &text, const QString &title) { AlertForWarn::show(text, title); });
     listen(&m_road, &LoginRoad::newVersionFound, this, offerNewVersion);
     listen(&m_road, &LoginRoad::workStationNeeded, this,
            [] { ViewUtil::mainView->pushView<WorkStationView>()->initData(); });

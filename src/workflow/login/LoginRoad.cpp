@@ -235,6 +235,11 @@ void LoginRoad::synchronise()
     listen(&sync, &SyncDBUtil::syncProcess, this, showCount);
     listen(&sync, &SyncDBUtil::syncError, this, [this] { stop(u"同步缓存出错"_s, AlertTitle::ErrorHint); });
     listen(&sync, &SyncDBUtil::syncSuccess, this, guarded(&LoginRoad::handOver));
+    // After the hand-over's toast, above which it shows.
+    listen(&sync, &SyncDBUtil::syncSuccess, this, [this, &sync] {
+        if (sync.replacedDamagedFile())
+            emit notice(u"本地数据库已损坏,已重新下载"_s, AlertTitle::Hint);
+    });
     sync.run();
 }
 

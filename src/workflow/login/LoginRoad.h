@@ -55,6 +55,8 @@ signals:
 
     /// The attempt failed, and this warning says why.
     void stopped(const QString &text, const QString &title);
+    /// A warning while the attempt goes on.
+    void notice(const QString &text, const QString &title);
     /// The server wants another version of the program. The link is empty when it names none.
     void newVersionFound(const QString &link);
     /// Logged in on a work station that has no description yet.

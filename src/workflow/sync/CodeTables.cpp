@@ -102,6 +102,21 @@ void apply(const Download &download, const QByteArray &block)
     });
 }
 
+void checkFile()
+{
+    EntityManager::getInstance().sqlConnection().checkWhole();
+}
+
+void replaceDamagedFile()
+{
+    EntityManager::getInstance().replaceDamagedFile();
+}
+
+bool takeSetAsideFile()
+{
+    return EntityManager::getInstance().takeSetAsideFile();
+}
+
 void forgetVersions()
 {
     dropTable(CodeCache::staticType());

@@ -27,6 +27,14 @@ std::optional<Download> downloadFor(const Ref<CodeCache> &entry);
 /// their dates, and elements of a block of menus that are no menus are passed over.
 void apply(const Download &download, const QByteArray &block);
 
+/// Reads the whole file, so that damage shows before a run relies on the versions. Throws a `DamagedDatabaseError`.
+void checkFile();
+/// Sets the file aside and starts a new, empty one, unless that happened since the engine found it damaged. Throws an
+/// `Error` when the file stays.
+void replaceDamagedFile();
+/// Whether a damaged file was set aside since the last call, whoever found it.
+bool takeSetAsideFile();
+
 /// Forgets every version record, so that every table is downloaded again.
 void forgetVersions();
 /// Once on a device whose menus an earlier program stored: it kept only those of the day of its download, so their

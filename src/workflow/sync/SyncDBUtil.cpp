@@ -54,6 +54,8 @@ void SyncDBUtil::run()
 
 void SyncDBUtil::start(const List<CodeCache> &entries)
 {
+    // Damage met only by a later read would keep the tables from ever being downloaded again.
+    CodeTables::checkFile();
     // Once for the whole run, so that the versions that it records stay for the next one. They go before the server
     // is remembered: a run that ends in between drops them again, and none written by the other server survives.
     m_rebuilding = isRebuilding();
@@ -61,10 +63,8 @@ void SyncDBUtil::start(const List<CodeCache> &entries)
         CodeTables::forgetVersions();
     rememberServer();
 
-    if (entries.isEmpty()) {
-        emit syncSuccess();
-        return;
-    }
+    if (entries.isEmpty())
+        return succeed();
     m_entries = entries;
     m_currentSyncCount = 1;
     stepLater();
@@ -84,7 +84,7 @@ void SyncDBUtil::step()
         // Until here a rebuild that breaks off starts again at the next run.
         if (m_rebuilding)
             Settings::setItem(Settings::DB_BUILD_FLAG, settingText(false));
-        emit syncSuccess();
+        succeed();
     } else if (const auto download = CodeTables::downloadFor(m_entries[m_currentSyncCount - 1])) {
         fetch(*download);
     } else {
@@ -110,6 +110,23 @@ void SyncDBUtil::finishEntry()
     stepLater();
 }
 
+void SyncDBUtil::succeed()
+{
+    m_replacedDamagedFile = CodeTables::takeSetAsideFile();
+    emit syncSuccess();
+}
+
+void SyncDBUtil::startOver()
+{
+    // The rollback of a block may have done it already.
+    CodeTables::replaceDamagedFile();
+    // Should this run break off too, the next one still downloads every table.
+    requestRebuild();
+    m_entries.clear();
+    m_currentSyncCount = 0;
+    run();
+}
+
 FaultCallback SyncDBUtil::failOnFault()
 {
     return {this, [this] { emit syncError(); }};
@@ -119,9 +136,19 @@ void SyncDBUtil::attempt(const std::function<void()> &work)
 {
     try {
         work();
-    } catch (const DamagedDatabaseError &) {
-        emit syncError();
-        throw; // No later run can succeed, so the waiter has to learn which file it is.
+    } catch (const DamagedDatabaseError &error) {
+        // A new file that is damaged at once tells of the device's storage, which no run can mend.
+        if (std::exchange(m_hasStartedOver, true)) {
+            emit syncError();
+            throw;
+        }
+        consoleLine(error.message());
+        try {
+            startOver();
+        } catch (...) {
+            emit syncError();
+            throw; // The waiter has to learn which file stays in the way.
+        }
     } catch (const std::exception &error) {
         consoleLine(u"Synchronisation failed: "_s + QString::fromUtf8(error.what()));
         emit syncError();

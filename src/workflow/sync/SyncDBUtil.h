@@ -20,6 +20,9 @@ struct Download;
 /// A rebuild, or tables that came from the other of the training and live servers, drops every version record once,
 /// at the start of the run; the versions that the run then records last. Whatever ends a run, the version records left
 /// are all of the server in use.
+///
+/// The file of the code tables holds nothing but copies. A run that finds it damaged sets it aside, starts a new one
+/// and begins again, once, as a rebuild.
 class SyncDBUtil : public QObject {
     Q_OBJECT
 
@@ -37,6 +40,9 @@ public:
     int totalSyncCount() const { return int(m_entries.size()); }
     /// The entry in hand, counted from 1.
     int currentSyncCount() const { return m_currentSyncCount; }
+    /// After `syncSuccess`: a damaged file was set aside, by this run or since the last one that succeeded, and the
+    /// tables are now all downloaded anew. Said by one run only.
+    bool replacedDamagedFile() const { return m_replacedDamagedFile; }
 
     /// Refreshes the transaction codes of one hotel of the session's group when the server's are newer. Emits nothing.
     void asyncCodeTransaction(const Text &hotelId);
@@ -47,8 +53,8 @@ signals:
     /// The entry in hand is done, downloaded or not.
     void syncProcess();
     void syncSuccess();
-    /// A request, a block or a statement failed. A damaged database file also ends in the error alert, which names the
-    /// file.
+    /// A request, a block or a statement failed. A file that stays damaged, or stays in the way, also ends in the error
+    /// alert, which names the file.
     void syncError();
 
 private:
@@ -57,6 +63,9 @@ private:
     void step();
     void fetch(const CodeTables::Download &download);
     void finishEntry();
+    void succeed();
+    /// Sets the damaged file aside and runs again from the start.
+    void startOver();
     FaultCallback failOnFault();
     /// Does a piece of the run; what it throws ends the run.
     void attempt(const std::function<void()> &work);
@@ -65,6 +74,8 @@ private:
     int m_currentSyncCount = 0;
     /// The run began with the rebuild flag set.
     bool m_rebuilding = false;
+    bool m_hasStartedOver = false;
+    bool m_replacedDamagedFile = false;
 };
 
 } // namespace zebo

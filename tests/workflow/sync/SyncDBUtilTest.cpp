@@ -18,6 +18,7 @@
 #include "workflow/config/LoadConfig.h"
 #include "workflow/sync/CodeTables.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <SQLiteCpp/Database.h>
@@ -120,12 +121,16 @@ protected:
             EXPECT_EQ(clock.nextDue(), 200ms);
             clock.advance(200ms);
         }
+        replacedDamagedFile = sync.replacedDamagedFile();
         return m_log.join(u' ');
     }
 
     ManualClock clock;
     HttpServer server;
     QMap<QString, Offer> tables;
+    bool replacedDamagedFile = false; ///< Of the last run.
+    /// Runs when the server is asked for a table.
+    std::function<void()> onDownload;
 
 private:
     void answer(const HttpExchange &exchange)
@@ -138,6 +143,8 @@ private:
             return exchange.replyResult(toValue(versions));
         }
         EXPECT_TRUE(call.body.at(0).isNull());
+        if (onDownload)
+            onDownload();
         m_log.append(call.body.at(1).toText().orEmpty().section(u'.', -1));
         if (const Bytes block = tables[m_log.last()].block)
             exchange.replyResult(block->isEmpty() ? Value() : Value(*block));
@@ -305,13 +312,64 @@ TEST_F(Sync, TheLiveMenuNeverSurvivesIntoTraining)
     switchServers(false);
 }
 
-TEST_F(Sync, ADamagedFileEndsTheRunAndIsNamed)
+TEST_F(Sync, ADamagedFileIsSetAsideAndEveryTableDownloadedAgain)
 {
-    Files::write(EntityManager::DB_PATH(), QByteArray(4096, 'x'));
+    offer(u"CodeBase"_s, 1, blockOfCodes<CodeBase>({"a"}));
     offerDishes(1, {"duck"});
+    EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll 2/2 success");
+    EXPECT_FALSE(replacedDamagedFile);
+
+    // The header, which every statement meets; the dishes, which a run with current versions would never read.
+    for (const int page : {1, firstPageOf(u"PosPluAll"_s)}) {
+        damagePage(page);
+        const UncaughtErrors alerts;
+        EXPECT_EQ(run(), "start CodeBase 1/2 PosPluAll 2/2 success") << page;
+        EXPECT_TRUE(replacedDamagedFile);
+        EXPECT_THAT(alerts.messages, testing::IsEmpty());
+        EXPECT_EQ(menu(), "duck");
+        EXPECT_EQ(Settings::getItem(Settings::DB_BUILD_FLAG), "false");
+        EXPECT_TRUE(QFileInfo::exists(EntityManager::DB_PATH() + u".damaged"_s));
+
+        EXPECT_EQ(run(), "start 1/2 2/2 success");
+        EXPECT_FALSE(replacedDamagedFile);
+    }
+}
+
+TEST_F(Sync, DamageMetInTheRunStartsItOverOnceAndIsToldByTheNextRunThatSucceeds)
+{
+    offerDishes(1, {"duck"});
+    run();
+    int damages = 1;
+    onDownload = [&] {
+        if (damages-- > 0)
+            damagePage(1);
+    };
+    offerDishes(2, {"goose"});
+    EXPECT_EQ(run(), "start PosPluAll start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "goose");
+    EXPECT_TRUE(Files::read(EntityManager::DB_PATH() + u".damaged"_s).startsWith("xxxx")) << "not the new file";
+
+    damages = 2;
+    offerDishes(3, {"duck"});
     const UncaughtErrors alerts;
-    EXPECT_EQ(run(), "start error");
+    EXPECT_EQ(run(), "start PosPluAll start PosPluAll error");
     EXPECT_THAT(alerts.messages, testing::ElementsAre(HasText(EntityManager::DB_PATH())));
+
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "duck");
+}
+
+TEST_F(Sync, ADamagedFileThatCannotBeMovedIsRemoved)
+{
+    offerDishes(1, {"duck"});
+    run();
+    damagePage(1);
+    ASSERT_TRUE(QDir().mkpath(EntityManager::DB_PATH() + u".damaged/kept"_s)); // in the way of the move
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "duck");
 }
 
 TEST_F(Sync, RefreshesTransactionCodesOnlyWhenOlder)
