@@ -111,13 +111,13 @@ TEST(TemporaryTable, AfterALostOpeningReplyTheLinesJoinTheBillFoundOnlyWhenTheWa
     chooseTable(waiter, "9");
     waiter.answer("是");
     waiter.screenshot("table-found-open");
-    EXPECT_THAT(waiter.answer("否"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.answer("否"), HasText("9桌已经开台,是否将临时点菜加入该桌的主单?"));
     EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
     EXPECT_EQ(waiter.screen(), "请选择桌号");
 
     chooseTable(waiter, "9");
     waiter.answer("是");
-    EXPECT_THAT(waiter.answer("是"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.answer("是"), HasText("9桌已经开台,是否将临时点菜加入该桌的主单?"));
     EXPECT_EQ(waiter.hotel.calls("saveCachePosOrder").size(), 1);
     EXPECT_THAT(summary(waiter.hotel.billAt("9").pending), ElementsAre("宫保鸡丁 1 38.00"));
     EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
