@@ -139,6 +139,17 @@ TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
     EXPECT_TRUE(waiter.sees("38.00/1"));
 }
 
+TEST(TemporaryTable, HasNoBillToCheckOut)
+{
+    Waiter waiter(Varnel);
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("结账");
+    waiter.screenshot("temporary-checkout");
+    EXPECT_THAT(waiter.answer(), HasText("临时餐桌没有主单"));
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+}
+
 TEST(TemporaryTable, ItsLinesStayWithTheServerOnWhichTheyWerePicked)
 {
     Waiter waiter;

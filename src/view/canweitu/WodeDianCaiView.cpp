@@ -214,7 +214,9 @@ void WodeDianCaiView::openSendScreen()
 
 void WodeDianCaiView::checkOut()
 {
-    if (posMatser)
+    if (LocalMenu::isTemporary(accnt))
+        AlertForWarn::show("临时餐桌没有主单");
+    else if (posMatser)
         navigator()->pushView<SimphonyPayMethedChooseView>()->setBill(bill());
 }
 
