@@ -229,10 +229,7 @@ void WodeDianCaiView::openMore()
 
 void WodeDianCaiView::operateOn(const OrderLine &line)
 {
-    if (LocalMenu::isTemporary(accnt)) {
-        AlertForWarn::show("定桌后才能执行相关操作！");
-        return;
-    }
+    // A held line of a temporary table opens the operations too, though only its deletion can be done there.
     if (!hasBill())
         return;
     auto *screen = navigator()->pushView<WodeDianCaiOpertaionView>();

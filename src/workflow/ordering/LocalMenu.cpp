@@ -82,6 +82,15 @@ void LocalMenu::release(const Text &accnt)
     letGo(Place::current(), accnt);
 }
 
+void LocalMenu::remove(const Text &accnt, const Ref<PosOrder> &line)
+{
+    if (const Ref<LocalPluDto> record = recordOf(Place::current(), accnt)) {
+        List<PosOrder> lines = orEmpty(record->list());
+        lines.removeAll(line);
+        record->set_list(lines);
+    }
+}
+
 void LocalMenu::moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved)
 {
     // The lines that went are those of the place at sending, whatever the session is when the reply comes.

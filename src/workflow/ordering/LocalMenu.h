@@ -44,6 +44,8 @@ public:
     static void hold(const Text &accnt, const List<PosOrder> &lines);
     /// Lets go of the lines, once the server has them.
     static void release(const Text &accnt);
+    /// Lets go of one held line, as the waiter deletes it; a line that is not held changes nothing.
+    static void remove(const Text &accnt, const Ref<PosOrder> &line);
     /// Saves the lines as pending lines of a real bill, and only then lets go of them. A failure is shown.
     static void moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved);
 };
