@@ -96,7 +96,8 @@ TEST(TemporaryTable, AMoveThatFailedHalfWayKeepsTheLinesAndOpensNoSecondBill)
     EXPECT_EQ(waiter.screen(), "请选择桌号");
 
     chooseTable(waiter, "8");
-    waiter.answer("是");
+    EXPECT_THAT(waiter.answer("是"), HasText("上次发送至8桌的结果未知,请先核对该桌主单。是否仍要发送?"));
+    EXPECT_THAT(waiter.answer("是"), HasText("确定将临时点菜发送至8桌?"));
     EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("宫保鸡丁 1 38.00"));
     EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
 }
@@ -128,7 +129,7 @@ TEST(TemporaryTable, AfterALostOpeningReplyTheLinesJoinTheBillFoundOnlyWhenTheWa
     EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("9").accnt));
 }
 
-TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
+TEST(TemporaryTable, AMoveWhoseReplyIsLostKeepsTheLinesAndGoesAgainOnlyWhenTheWaiterIsWarned)
 {
     Waiter waiter;
     waiter.logIn();
@@ -141,6 +142,27 @@ TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
     EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
     waiter.tap("返回");
     EXPECT_TRUE(waiter.sees("38.00/1"));
+
+    // The next guests' table: the dish may stand on table 6 already.
+    waiter.tap("下单");
+    chooseTable(waiter, "8");
+    waiter.screenshot("table-move-in-doubt");
+    EXPECT_THAT(waiter.answer("否"), HasText("上次发送至6桌的结果未知,请先核对该桌主单。是否仍要发送?"));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), SizeIs(1));
+    EXPECT_THAT(waiter.hotel.calls("savePosMaster"), IsEmpty());
+
+    // Found there: the waiter lets go of it here, and what is picked next goes without the question.
+    waiter.tap("返回");
+    waiter.tap("宫保鸡丁");
+    waiter.tap("删除菜项");
+    waiter.answer("是");
+    waiter.order({"米饭"});
+    waiter.tap("下单");
+    chooseTable(waiter, "8");
+    EXPECT_THAT(waiter.answer("是"), HasText("确定开台并将临时点菜发送至8桌?"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("米饭 1 3.00"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
 }
 
 TEST(TemporaryTable, AHeldDishThatTheServerRefusesCanBeDeletedSoThatTheRestMoves)
