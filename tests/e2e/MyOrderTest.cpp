@@ -1,9 +1,11 @@
+#include "remote/service/RemoteConn.h"
 #include "waiter/Scenario.h"
 
 namespace zebo::test {
 namespace {
 
 const QString ReadBill = u"getPosMasterDtoByAccnt"_s;
+const QString Unread = u"账单未能读取,请下拉刷新"_s;
 
 TEST(MyOrder, ShowsNothingOfTheBillBeforeAndActsOnNoneUntilItsOwnHasLoaded)
 {
@@ -22,16 +24,41 @@ TEST(MyOrder, ShowsNothingOfTheBillBeforeAndActsOnNoneUntilItsOwnHasLoaded)
     EXPECT_FALSE(waiter.sees(waiter.hotel.billAt("3").accnt));
     EXPECT_FALSE(waiter.sees("122.00/8"));
     waiter.screenshot("my-order-not-loaded");
-    for (const char *button : {"主单", "下单"}) {
+    for (const char *button : {"主单", "点菜", "下单", "更多"}) {
         waiter.tap(button);
+        EXPECT_THAT(waiter.answer(), HasText(Unread)) << button;
         EXPECT_EQ(waiter.screen(), "我的点菜") << button;
     }
+    waiter.tap("结账");
+    EXPECT_EQ(waiter.popUp(), "") << "the cash desk settles here";
 
     waiter.pullDown();
     EXPECT_THAT(waiter.rows(), Contains(HasText("麻婆豆腐 26.00 1")));
     waiter.tap("下单");
     EXPECT_EQ(waiter.screen(), "确认下单");
     EXPECT_FALSE(waiter.sees("麻婆豆腐")) << "the cash desk picked it";
+}
+
+TEST(MyOrder, ABillUnreadWhileTheSessionWasLostIsReadOnceItIsBack)
+{
+    Waiter waiter(Varnel);
+    waiter.logIn();
+    waiter.hotel.failNext(ReadBill, Failure::NoAnswer);
+    waiter.tap("3");
+    waiter.wait(RemoteConn::requestTimeout * 1s);
+    EXPECT_THAT(waiter.answer(), HasText("请求超时"));
+    waiter.tap("结账");
+    waiter.screenshot("my-order-unread");
+    EXPECT_THAT(waiter.answer(), HasText(Unread));
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+
+    waiter.hotel.expireSessions();
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(u"Session失效，请重新发起连接"_s));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_TRUE(waiter.sees("122.00/8"));
+    waiter.tap("结账");
+    EXPECT_EQ(waiter.screen(), "付款方式选择");
 }
 
 TEST(MyOrder, ABillThatTheServerDoesNotReturnIsToldAndNoButtonActsOnIt)

@@ -32,7 +32,11 @@ TEST(TemporaryTable, HoldsItsLinesOnTheDeviceUntilTheyMoveToAFreeTable)
     waiter.tap("主单");
     EXPECT_THAT(waiter.answer(), HasText("临时餐桌没有主单"));
     waiter.tap("宫保鸡丁");
-    EXPECT_THAT(waiter.answer(), HasText("定桌后才能执行相关操作！"));
+    for (const char *operation : {"更改数量", "口味烧法"}) {
+        waiter.tap(operation);
+        EXPECT_THAT(waiter.answer(), HasText("定桌后才能执行相关操作！")) << operation;
+    }
+    waiter.tap("返回");
     waiter.tap("返回");
     waiter.screenshot("table-map-temporary");
 
@@ -92,7 +96,8 @@ TEST(TemporaryTable, AMoveThatFailedHalfWayKeepsTheLinesAndOpensNoSecondBill)
     EXPECT_EQ(waiter.screen(), "请选择桌号");
 
     chooseTable(waiter, "8");
-    waiter.answer("是");
+    EXPECT_THAT(waiter.answer("是"), HasText("上次发送至8桌的结果未知,请先核对该桌主单。是否仍要发送?"));
+    EXPECT_THAT(waiter.answer("是"), HasText("确定将临时点菜发送至8桌?"));
     EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("宫保鸡丁 1 38.00"));
     EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
 }
@@ -111,20 +116,20 @@ TEST(TemporaryTable, AfterALostOpeningReplyTheLinesJoinTheBillFoundOnlyWhenTheWa
     chooseTable(waiter, "9");
     waiter.answer("是");
     waiter.screenshot("table-found-open");
-    EXPECT_THAT(waiter.answer("否"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.answer("否"), HasText("9桌已经开台,是否将临时点菜加入该桌的主单?"));
     EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), IsEmpty());
     EXPECT_EQ(waiter.screen(), "请选择桌号");
 
     chooseTable(waiter, "9");
     waiter.answer("是");
-    EXPECT_THAT(waiter.answer("是"), HasText("该桌已经开台,请核对主单"));
+    EXPECT_THAT(waiter.answer("是"), HasText("9桌已经开台,是否将临时点菜加入该桌的主单?"));
     EXPECT_EQ(waiter.hotel.calls("saveCachePosOrder").size(), 1);
     EXPECT_THAT(summary(waiter.hotel.billAt("9").pending), ElementsAre("宫保鸡丁 1 38.00"));
     EXPECT_EQ(waiter.hotel.calls("savePosMaster").size(), 1);
     EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("9").accnt));
 }
 
-TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
+TEST(TemporaryTable, AMoveWhoseReplyIsLostKeepsTheLinesAndGoesAgainOnlyWhenTheWaiterIsWarned)
 {
     Waiter waiter;
     waiter.logIn();
@@ -137,6 +142,73 @@ TEST(TemporaryTable, AMoveWhoseReplyIsLostIsNotRepeatedAndKeepsTheLines)
     EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
     waiter.tap("返回");
     EXPECT_TRUE(waiter.sees("38.00/1"));
+
+    // The next guests' table: the dish may stand on table 6 already.
+    waiter.tap("下单");
+    chooseTable(waiter, "8");
+    waiter.screenshot("table-move-in-doubt");
+    EXPECT_THAT(waiter.answer("否"), HasText("上次发送至6桌的结果未知,请先核对该桌主单。是否仍要发送?"));
+    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_THAT(waiter.hotel.calls("saveCachePosOrder"), SizeIs(1));
+    EXPECT_THAT(waiter.hotel.calls("savePosMaster"), IsEmpty());
+
+    // Found there: the waiter lets go of it here, and what is picked next goes without the question.
+    waiter.tap("返回");
+    waiter.tap("宫保鸡丁");
+    waiter.tap("删除菜项");
+    waiter.answer("是");
+    waiter.order({"米饭"});
+    waiter.tap("下单");
+    chooseTable(waiter, "8");
+    EXPECT_THAT(waiter.answer("是"), HasText("确定开台并将临时点菜发送至8桌?"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("8").pending), ElementsAre("米饭 1 3.00"));
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("宫保鸡丁 1 38.00"));
+}
+
+TEST(TemporaryTable, AHeldDishThatTheServerRefusesCanBeDeletedSoThatTheRestMoves)
+{
+    Waiter waiter;
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.order({"米饭"});
+    waiter.hotel.execute("UPDATE pos_plu_all SET is_halt = 'T' WHERE descript = '宫保鸡丁'");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        waiter.tap("下单");
+        chooseTable(waiter, "6");
+        EXPECT_THAT(waiter.answer("是"), HasText("确定将临时点菜发送至6桌?")) << "a refusal leaves no doubt";
+        EXPECT_THAT(waiter.answer(), HasText("宫保鸡丁 已停售"));
+        waiter.tap("返回");
+    }
+    EXPECT_TRUE(waiter.sees("41.00/2"));
+
+    waiter.tap("宫保鸡丁");
+    EXPECT_THAT(waiter.rows(), ElementsAre("更改数量", "删除菜项", "口味烧法"));
+    waiter.tap("删除菜项");
+    waiter.screenshot("held-line-delete");
+    EXPECT_THAT(waiter.answer("否"), HasText("是否确认删除菜项?"));
+    EXPECT_EQ(waiter.screen(), "单菜操作");
+    waiter.tap("删除菜项");
+    waiter.answer("是");
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+    EXPECT_THAT(waiter.rows(), ElementsAre(HasText("米饭")));
+    EXPECT_TRUE(waiter.sees("3.00/1"));
+    EXPECT_THAT(waiter.hotel.calls("updateCanclePlu"), IsEmpty()) << "the server never had it";
+
+    waiter.tap("下单");
+    chooseTable(waiter, "6");
+    waiter.answer("是");
+    EXPECT_THAT(summary(waiter.hotel.billAt("6").pending), ElementsAre("米饭 1 3.00"));
+}
+
+TEST(TemporaryTable, HasNoBillToCheckOut)
+{
+    Waiter waiter(Varnel);
+    waiter.logIn();
+    orderWithoutATable(waiter);
+    waiter.tap("结账");
+    waiter.screenshot("temporary-checkout");
+    EXPECT_THAT(waiter.answer(), HasText("临时餐桌没有主单"));
+    EXPECT_EQ(waiter.screen(), "我的点菜");
 }
 
 TEST(TemporaryTable, ItsLinesStayWithTheServerOnWhichTheyWerePicked)

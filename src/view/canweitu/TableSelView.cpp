@@ -32,9 +32,20 @@ void TableSelView::choose(const TableRow &table)
 {
     const QString number = table.tableNo().orEmpty();
     if (table.state() == TableState::InUse)
-        askYesNo(u"确定将临时点菜发送至%1桌?"_s.arg(number), {m_visit, [this, table] { moveTo(table); }});
+        confirm(u"确定将临时点菜发送至%1桌?"_s.arg(number), [this, table] { moveTo(table); });
     else if (table.state() == TableState::Free && requireRight(RightCode::Create))
-        askYesNo(u"确定开台并将临时点菜发送至%1桌?"_s.arg(number), {m_visit, [this, table] { openAndMoveTo(table); }});
+        confirm(u"确定开台并将临时点菜发送至%1桌?"_s.arg(number), [this, table] { openAndMoveTo(table); });
+}
+
+/// A move whose reply was lost may have put the lines on that table's bill: they go again only when the waiter has
+/// been told where to look first, and still wants them sent.
+void TableSelView::confirm(const QString &question, const std::function<void()> &send)
+{
+    const auto ask = [this, question, send] { askYesNo(question, {m_visit, send}); };
+    const QStringList tables = LocalMenu::tablesInDoubt(accnt);
+    if (tables.isEmpty())
+        return ask();
+    askYesNo(u"上次发送至%1桌的结果未知,请先核对该桌主单。是否仍要发送?"_s.arg(tables.join(u'、')), {m_visit, ask});
 }
 
 void TableSelView::openAndMoveTo(const TableRow &table)

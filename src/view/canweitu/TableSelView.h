@@ -20,6 +20,7 @@ public:
 
 private:
     void choose(const TableRow &table);
+    void confirm(const QString &question, const std::function<void()> &send);
     void openAndMoveTo(const TableRow &table);
     void moveTo(const TableRow &table);
     void showOrder(const BillContext &bill);

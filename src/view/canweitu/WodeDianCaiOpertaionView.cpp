@@ -16,6 +16,7 @@
 #include "view/canweitu/TuiCaiView.h"
 #include "view/canweitu/WodeDianCaiNoteView.h"
 #include "workflow/config/LoadConfig.h"
+#include "workflow/ordering/LocalMenu.h"
 
 namespace zebo {
 
@@ -64,6 +65,11 @@ Screen *WodeDianCaiOpertaionView::open()
 
 void WodeDianCaiOpertaionView::run(LineOperation operation)
 {
+    // A line held for a temporary table is on the device alone: it can be let go of, and changed only on a real bill.
+    if (LocalMenu::isTemporary(accnt) && operation != LineOperation::Delete) {
+        AlertForWarn::show("定桌后才能执行相关操作！");
+        return;
+    }
     switch (operation) {
     case LineOperation::ChangeQuantity: {
         auto *screen = open<ShuliangView>();
@@ -89,6 +95,10 @@ void WodeDianCaiOpertaionView::run(LineOperation operation)
 
 void WodeDianCaiOpertaionView::deleteLine()
 {
+    if (LocalMenu::isTemporary(accnt)) {
+        LocalMenu::remove(accnt, selItem.order());
+        return backToMyOrder(orderListverticalScrollPosition);
+    }
     PosPluFacade::updateCanclePlu(posMatser, tableNo, selItem.type(), selItem.id(), "", "0",
                                   {this, [this] { backToMyOrder(orderListverticalScrollPosition); }});
 }

@@ -18,6 +18,7 @@
 #include "view/canweitu/WodeMoreView.h"
 #include "view/canweitu/XiadanView.h"
 #include "workflow/config/LoadConfig.h"
+#include "workflow/login/Reconnect.h"
 #include "workflow/ordering/BillLines.h"
 #include "workflow/ordering/LocalMenu.h"
 
@@ -38,6 +39,7 @@ WodeDianCaiView::WodeDianCaiView()
     });
     AppUtil::onNewLogin({this, [this] { layOutBar(); }});
     listen(&ExceptUtil::notifier(), &FaultNotifier::clientErrorMsg, this, [this] { m_isInDoubt = isHidden(); });
+    listen(&reconnectNotifier(), &ReconnectNotifier::restored, this, &WodeDianCaiView::readAfterReconnect);
     layOutBar();
 }
 
@@ -85,11 +87,12 @@ BillReader &WodeDianCaiView::reader()
     if (!m_reader || !m_reader->serves(accnt, tableNo)) {
         posMatser.reset();
         m_isMissing = false;
+        m_isUnread = false;
         m_header->clear();
         m_lines->setItems({});
         const auto show = [this](const Ref<PosMasterDto> &loaded) { showBill(loaded); };
         m_reader.emplace(accnt, tableNo, Callback<Ref<PosMasterDto>>(this, show),
-                         Callback<>(this, [this] { tellMissing(); }));
+                         Callback<>(this, [this] { tellMissing(); }), Callback<>(this, [this] { m_isUnread = true; }));
     }
     return *m_reader;
 }
@@ -97,6 +100,7 @@ BillReader &WodeDianCaiView::reader()
 void WodeDianCaiView::showBill(const Ref<PosMasterDto> &loaded)
 {
     m_isMissing = false;
+    m_isUnread = false;
     posMatser = loaded ? loaded->posMaster() : nullptr;
     m_lines->setItems(linesOfBill(loaded, accnt));
     m_header->showBill(bill(), m_lines->items());
@@ -113,7 +117,19 @@ void WodeDianCaiView::tellMissing()
     if (LocalMenu::isTemporary(accnt))
         return;
     m_isMissing = true;
+    m_isUnread = false;
     AlertForWarn::show("没找到该主单信息");
+}
+
+/// The session is back, so a bill that could not be read meanwhile can be now; a hidden screen reads it when it shows.
+void WodeDianCaiView::readAfterReconnect()
+{
+    if (!m_isUnread)
+        return;
+    if (isHidden())
+        m_isInDoubt = true;
+    else
+        initPage();
 }
 
 bool WodeDianCaiView::hasBill()
@@ -123,6 +139,8 @@ bool WodeDianCaiView::hasBill()
     // A bill that the last read did not find may be settled or gone: what it showed before is no ground to act on.
     if (m_isMissing)
         AlertForWarn::show("没找到该主单信息");
+    else if (!posMatser && m_isUnread)
+        AlertForWarn::show("账单未能读取,请下拉刷新");
     return posMatser && !m_isMissing;
 }
 
@@ -196,7 +214,9 @@ void WodeDianCaiView::openSendScreen()
 
 void WodeDianCaiView::checkOut()
 {
-    if (posMatser)
+    if (LocalMenu::isTemporary(accnt))
+        AlertForWarn::show("临时餐桌没有主单");
+    else if (posMatser)
         navigator()->pushView<SimphonyPayMethedChooseView>()->setBill(bill());
 }
 
@@ -209,10 +229,7 @@ void WodeDianCaiView::openMore()
 
 void WodeDianCaiView::operateOn(const OrderLine &line)
 {
-    if (LocalMenu::isTemporary(accnt)) {
-        AlertForWarn::show("定桌后才能执行相关操作！");
-        return;
-    }
+    // A held line of a temporary table opens the operations too, though only its deletion can be done there.
     if (!hasBill())
         return;
     auto *screen = navigator()->pushView<WodeDianCaiOpertaionView>();

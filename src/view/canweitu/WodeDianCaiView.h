@@ -13,8 +13,9 @@ class BillHeaderStrip;
 /// My order (wode diancai): one open bill with its lines, and the hub from which it is changed.
 ///
 /// Header, lines and head are always those of the bill that `accnt` names. They are blank until it has loaded, and no
-/// button acts until then; once the server has answered that it has no such bill, a tap says so. A temporary table is
-/// the device's own and needs no loading. Other screens come here through "Navigation.h".
+/// button acts until then; once a read has failed, or the server has answered that it has no such bill, a tap says
+/// so. A reconnect that succeeds reads again a bill whose read failed. A temporary table is the device's own and needs
+/// no loading. Other screens come here through "Navigation.h".
 class WodeDianCaiView : public CusPanel, public BillContext {
 public:
     WodeDianCaiView();
@@ -39,7 +40,8 @@ private:
     BillReader &reader();
     void showBill(const Ref<PosMasterDto> &loaded);
     void tellMissing();
-    /// Whether there is a bill to act on; tells the waiter when the server has none.
+    void readAfterReconnect();
+    /// Whether there is a bill to act on; tells the waiter when it could not be read, or the server has none.
     bool hasBill();
     void layOutBar();
 
@@ -58,6 +60,7 @@ private:
     std::optional<BillReader> m_reader;
     bool m_isInDoubt = false; // A call of a screen above has failed, and may have changed the bill all the same.
     bool m_isMissing = false; // The server has answered that it has no such open bill.
+    bool m_isUnread = false;  // The latest read of the bill failed, or was withheld.
 };
 
 } // namespace zebo

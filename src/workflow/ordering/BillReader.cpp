@@ -4,6 +4,7 @@
 #include "record/dto/PosMasterDto.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "remote/facade/PosSystemFacade.h"
+#include "remote/service/ExceptUtil.h"
 #include "session/UserManager.h"
 #include "workflow/ordering/PerGuestCorrection.h"
 
@@ -16,11 +17,13 @@ constexpr milliseconds ReadPause = 300ms;
 
 } // namespace
 
-BillReader::BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing)
+BillReader::BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing,
+                       Callback<> unread)
     : m_accnt(std::move(accnt))
     , m_tableNo(std::move(tableNo))
     , m_loaded(std::move(loaded))
     , m_missing(std::move(missing))
+    , m_unread(std::move(unread))
 {
 }
 
@@ -39,7 +42,8 @@ void BillReader::read()
 {
     m_lastRead.renew();
     PosMasterFacade::getPosMasterDtoByAccnt(m_accnt, m_tableNo, "I",
-                                            {m_lastRead, [this](const Ref<PosMasterDto> &bill) { take(bill); }});
+                                            {m_lastRead, [this](const Ref<PosMasterDto> &bill) { take(bill); }},
+                                            ExceptUtil::alsoShown({m_lastRead, [this] { m_unread(); }}));
 }
 
 void BillReader::take(const Ref<PosMasterDto> &bill)

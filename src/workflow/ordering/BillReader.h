@@ -13,8 +13,9 @@ class PosMasterDto;
 /// that was still due.
 class BillReader {
 public:
-    /// `loaded` gets each bill that the server answers; `missing` runs instead when it answers none.
-    BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing);
+    /// `loaded` gets each bill that the server answers; `missing` runs instead when it answers none, and `unread` when
+    /// the latest read fails or is withheld, whose reason the fault router tells.
+    BillReader(Text accnt, Text tableNo, Callback<Ref<PosMasterDto>> loaded, Callback<> missing, Callback<> unread);
 
     bool serves(const Text &accnt, const Text &tableNo) const { return accnt == m_accnt && tableNo == m_tableNo; }
 
@@ -30,6 +31,7 @@ private:
     Text m_tableNo;
     Callback<Ref<PosMasterDto>> m_loaded;
     Callback<> m_missing;
+    Callback<> m_unread;
     bool m_mayCorrect = false;
     Lifetime m_lifetime;
     Lifetime m_lastRead;

@@ -2,8 +2,10 @@
 
 #include "record/dto/LocalPluDto.h"
 #include "remote/facade/PosPluFacade.h"
+#include "remote/service/ExceptUtil.h"
 #include "remote/service/RemoteConn.h"
 #include "session/UserManager.h"
+#include "workflow/checkout/UnknownOutcome.h"
 #include "workflow/ordering/BillContext.h"
 
 #include <algorithm>
@@ -12,10 +14,17 @@ namespace zebo {
 
 namespace {
 
+/// Lines that went to a table without an answer.
+struct Doubt {
+    QString tableNo;
+    List<PosOrder> lines;
+};
+
 /// The lines held for one bill number in one place.
 struct Held {
     LocalMenu::Place place;
     Ref<LocalPluDto> record;
+    QList<Doubt> doubts; ///< Of the moves whose outcome nobody knows, in their order.
 };
 
 /// One entry for each place and bill number that has held lines, in the order in which they first did.
@@ -25,19 +34,27 @@ QList<Held> &heldLines()
     return held;
 }
 
-Ref<LocalPluDto> recordOf(const LocalMenu::Place &place, const Text &accnt)
+Held *entryOf(const LocalMenu::Place &place, const Text &accnt)
 {
-    const QList<Held> &held = heldLines();
-    const auto found = std::find_if(held.crbegin(), held.crend(), [&](const Held &entry) {
+    QList<Held> &held = heldLines();
+    const auto found = std::find_if(held.rbegin(), held.rend(), [&](const Held &entry) {
         return entry.place == place && entry.record->accnt() == accnt;
     });
-    return found == held.crend() ? nullptr : found->record;
+    return found == held.rend() ? nullptr : &*found;
+}
+
+Ref<LocalPluDto> recordOf(const LocalMenu::Place &place, const Text &accnt)
+{
+    const Held *entry = entryOf(place, accnt);
+    return entry ? entry->record : nullptr;
 }
 
 void letGo(const LocalMenu::Place &place, const Text &accnt)
 {
-    if (const Ref<LocalPluDto> record = recordOf(place, accnt))
-        record->set_list(List<PosOrder>());
+    if (Held *entry = entryOf(place, accnt)) {
+        entry->record->set_list(List<PosOrder>());
+        entry->doubts.clear();
+    }
 }
 
 } // namespace
@@ -82,13 +99,51 @@ void LocalMenu::release(const Text &accnt)
     letGo(Place::current(), accnt);
 }
 
+void LocalMenu::remove(const Text &accnt, const Ref<PosOrder> &line)
+{
+    if (const Ref<LocalPluDto> record = recordOf(Place::current(), accnt)) {
+        List<PosOrder> lines = orEmpty(record->list());
+        lines.removeAll(line);
+        record->set_list(lines);
+    }
+}
+
 void LocalMenu::moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved)
 {
     // The lines that went are those of the place at sending, whatever the session is when the reply comes.
-    PosPluFacade::saveCachePosOrder(bill.accnt, bill.tableNo, linesOf(accnt), [place = Place::current(), accnt, moved] {
-        letGo(place, accnt);
-        moved();
-    });
+    const Place place = Place::current();
+    const List<PosOrder> lines = linesOf(accnt);
+    const auto failed = [place, accnt, doubt = Doubt{bill.tableNo.orEmpty(), lines},
+                         show = ExceptUtil::alsoShown({})](const std::optional<FaultEvent> &fault) {
+        if (fault && isOutcomeUnknown(fault->message)) {
+            if (Held *entry = entryOf(place, accnt))
+                entry->doubts.append(doubt);
+        }
+        show(fault);
+    };
+    PosPluFacade::saveCachePosOrder(
+        bill.accnt, bill.tableNo, lines,
+        [place, accnt, moved] {
+            letGo(place, accnt);
+            moved();
+        },
+        failed);
+}
+
+QStringList LocalMenu::tablesInDoubt(const Text &accnt)
+{
+    QStringList tables;
+    const Held *entry = entryOf(Place::current(), accnt);
+    if (!entry)
+        return tables;
+    const List<PosOrder> held = orEmpty(entry->record->list());
+    for (const Doubt &doubt : entry->doubts) {
+        const bool isStillHeld =
+            std::ranges::any_of(doubt.lines, [&](const Ref<PosOrder> &line) { return held.contains(line); });
+        if (isStillHeld && !tables.contains(doubt.tableNo))
+            tables.append(doubt.tableNo);
+    }
+    return tables;
 }
 
 } // namespace zebo

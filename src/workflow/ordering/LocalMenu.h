@@ -44,8 +44,16 @@ public:
     static void hold(const Text &accnt, const List<PosOrder> &lines);
     /// Lets go of the lines, once the server has them.
     static void release(const Text &accnt);
+    /// Lets go of one held line, as the waiter deletes it; a line that is not held changes nothing.
+    static void remove(const Text &accnt, const Ref<PosOrder> &line);
     /// Saves the lines as pending lines of a real bill, and only then lets go of them. A failure is shown.
+    ///
+    /// When the server may have saved them all the same, they stay held, and the table is remembered until they are
+    /// no longer held: see `tablesInDoubt`.
     static void moveTo(const Text &accnt, const BillContext &bill, const Callback<> &moved);
+    /// The tables, in the order of the moves, to which lines still held went without an answer: they may stand on
+    /// those bills already. Empty when every held line is known to be on the device alone.
+    static QStringList tablesInDoubt(const Text &accnt);
 };
 
 } // namespace zebo

@@ -22,6 +22,8 @@ constexpr int StatisticsCodeLimit = 4;
 
 /// What the waiter is told when an opening finds the table open already: the bill there may be a colleague's.
 const QString OpenAlreadyWarning = u"该桌已经开台,请核对主单"_s;
+/// What the waiter is asked then, before the held lines join that bill.
+const QString JoinOpenBillQuestion = u"%1桌已经开台,是否将临时点菜加入该桌的主单?"_s;
 
 /// The tables whose last opening failed without a clear refusal.
 QSet<QStringList> tablesInDoubt;
@@ -111,8 +113,10 @@ void openAndHandOver(const Ref<PosMaster> &head, const OpeningRoad &road)
     };
     const auto openAlready = [road, billOf](const Text &accnt) {
         const BillContext bill = billOf(accnt);
-        if (road.ask)
-            return road.ask(OpenAlreadyWarning, {road.visit, [road, bill] { handOver(road, bill, false); }});
+        if (road.ask) {
+            return road.ask(JoinOpenBillQuestion.arg(bill.tableNo.orEmpty()),
+                            {road.visit, [road, bill] { handOver(road, bill, false); }});
+        }
         handOver(road, bill, false);
         road.tell(OpenAlreadyWarning);
     };

@@ -42,8 +42,8 @@ struct OpeningRoad {
     /// Shows a refusal, and the warning on a table that turns out to be open when nobody is asked.
     Callback<Text> tell;
     /// Asks a yes-or-no question. When given, a table that turns out to be open is marked, handed the held lines and
-    /// gone on to only when the waiter says yes to the warning; when not, that is done at once, and then the warning
-    /// is told.
+    /// gone on to only when the waiter says yes to the question whether the lines are to join its bill; when not, that
+    /// is done at once, and then the warning is told.
     Callback<QString, Callback<>> ask;
 };
 

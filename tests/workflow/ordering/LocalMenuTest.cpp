@@ -112,5 +112,61 @@ TEST(LocalMenu, MovesOnlyTheLinesOfTheSessionAndLetsGoOfThoseThatWent)
     EXPECT_THAT(held(), testing::IsEmpty());
 }
 
+TEST(LocalMenu, RemembersWhereHeldLinesMayStandUntilTheyAreNoLongerHeld)
+{
+    RpcClassAliasUtil::init();
+    Service::session_invalid = false;
+    UncaughtErrors shown;
+    HttpServer server;
+    std::function<void(const HttpExchange &)> reply;
+    server.handler = [&](const HttpExchange &exchange) { reply(exchange); };
+    const auto lost = [](const HttpExchange &exchange) { exchange.drop(); };
+    const auto failedThere = [](const HttpExchange &exchange) {
+        exchange.replyFault({.faultCode = "Server.Processing", .faultString = "java.lang.NullPointerException"});
+    };
+    const auto refused = [](const HttpExchange &exchange) {
+        exchange.replyFault({.faultCode = "1",
+                             .faultString = "宫保鸡丁 已停售",
+                             .extendedData = amf::Value::object({{u"from"_s, "QX"}})});
+    };
+    const auto saved = [](const HttpExchange &exchange) { exchange.replyResult(amf::Value()); };
+    enter({server.url(u"/pos/messagebroker/amf"_s), "2", "9"});
+    const auto move = [&](const char *table, const auto &answer) {
+        reply = answer;
+        const std::size_t requests = server.requests.size();
+        LocalMenu::moveTo("P01", {.accnt = "P2103070010", .tableNo = table}, [] {});
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() > requests; }));
+        ASSERT_TRUE(waitForQuietNetwork());
+    };
+
+    const auto first = dish("宫保鸡丁");
+    LocalMenu::hold("P01", {first});
+    const std::pair<std::function<void(const HttpExchange &)>, QStringList> outcomes[] = {
+        {refused, {}}, {lost, {"8"}}, {failedThere, {"8"}}};
+    for (const auto &[answer, inDoubt] : outcomes) {
+        move("8", answer);
+        EXPECT_EQ(LocalMenu::tablesInDoubt("P01"), inDoubt);
+    }
+    EXPECT_THAT(held(), testing::ElementsAre("宫保鸡丁")) << "no fault lets go of them";
+
+    const auto second = dish("米饭");
+    LocalMenu::hold("P01", {second});
+    move("9", lost);
+    EXPECT_EQ(LocalMenu::tablesInDoubt("P01"), QStringList({"8", "9"}));
+    LocalMenu::remove("P01", first);
+    EXPECT_EQ(LocalMenu::tablesInDoubt("P01"), QStringList({"9"})) << "the rice went to 9 alone";
+    EXPECT_THAT(held(), testing::ElementsAre("米饭"));
+    LocalMenu::remove("P01", first);
+    EXPECT_THAT(held(), testing::ElementsAre("米饭")) << "a line no longer held";
+
+    LocalMenu::hold("P01", {dish("牛排")});
+    move("9", saved);
+    EXPECT_THAT(held(), testing::IsEmpty());
+    EXPECT_THAT(LocalMenu::tablesInDoubt("P01"), testing::IsEmpty());
+    LocalMenu::hold("P01", {second});
+    EXPECT_THAT(LocalMenu::tablesInDoubt("P01"), testing::IsEmpty()) << "what went once is no longer in doubt";
+    EXPECT_THAT(shown.messages, testing::SizeIs(4)) << "every fault is shown";
+}
+
 } // namespace
 } // namespace zebo::test

@@ -37,6 +37,7 @@ TEST(StatisticsCode, ABillThatTheServerCannotFindIsToldAndTheRoadGoesOn)
 }
 
 const QString Warning = u"该桌已经开台,请核对主单"_s;
+const QString JoinQuestion = u"8桌已经开台,是否将临时点菜加入该桌的主单?"_s;
 
 /// The road to table 8 of outlet 100 against a loopback server, which answers an opening with `opening`, and which
 /// knows table 8 as in use with bill P09 should the table map be asked. `steps` has the calls that reached it and all
@@ -155,7 +156,8 @@ TEST_F(OpeningRoadTest, ATableFoundOpenGetsNoStatisticsCodeAndItsLinesOnlyWhenTh
             yes();
         ASSERT_TRUE(waitForQuietNetwork());
         const QStringList answered{"mark P09 中餐厅", "saveCachePosOrder", "goOn P09 中餐厅"};
-        EXPECT_EQ(steps, QStringList({u"getTableMap"_s, u"ask "_s + Warning}) + (isYes ? answered : QStringList()));
+        EXPECT_EQ(steps,
+                  QStringList({u"getTableMap"_s, u"ask "_s + JoinQuestion}) + (isYes ? answered : QStringList()));
     }
 }
 
