@@ -46,7 +46,7 @@ TEST(MyOrder, ABillUnreadWhileTheSessionWasLostIsReadOnceItIsBack)
     waiter.hotel.failNext(ReadBill, Failure::NoAnswer);
     waiter.tap("3");
     waiter.wait(RemoteConn::requestTimeout * 1s);
-    EXPECT_THAT(waiter.answer(), HasText("请求超时"));
+    EXPECT_THAT(waiter.answer(), HasText("未能读取后台数据,请重试"));
     waiter.tap("结账");
     waiter.screenshot("my-order-unread");
     EXPECT_THAT(waiter.answer(), HasText(Unread));
