@@ -39,7 +39,9 @@ bool MainView::isSessionInUse() const
 void MainView::offerReconnect()
 {
     consoleLine(u"session失效"_s);
-    if (!isSessionInUse())
+    // Before the shift is chosen, a reset that fails leads back to the login screen, where no offer could be
+    // answered: a loss that the reset itself meets is told by its failure alone.
+    if (!isSessionInUse() || (!AppUtil::isLogined && isReconnecting()))
         return;
     const auto failed = [this](const QString &fault) {
         // Only a new login helps now, and the screens between the login and the home screen have no way back.

@@ -176,6 +176,23 @@ TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)
     waiter.tap("中班");
     EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
     EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+    EXPECT_EQ(waiter.screen(), "登录");
+
+    waiter.logIn();
+    EXPECT_EQ(waiter.screen(), "餐位图");
+}
+
+TEST(Application, AResetThatMeetsALostSessionBeforeTheShiftOffersNoReconnectAtTheLogin)
+{
+    Waiter waiter;
+    waiter.tryLogIn();
+    waiter.hotel.expireSessions();
+    waiter.hotel.failNext("resetSession", Failure::SessionLost);
+    waiter.tap("中班");
+    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
+    EXPECT_THAT(waiter.answer(), HasText("SESSION_INVALID"));
+    EXPECT_EQ(waiter.popUp(), "") << "an offer that the login screen could not answer";
+    EXPECT_EQ(waiter.screen(), "登录");
 
     waiter.logIn();
     EXPECT_EQ(waiter.screen(), "餐位图");
@@ -235,8 +252,7 @@ TEST(Application, AfterALogOutALostSessionIsLeftToTheNextLogin)
     PosTableFacade::getCashierData({}, [](const std::optional<FaultEvent> &) {});
     waiter.wait();
     ASSERT_EQ(waiter.screen(), "登录");
-    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer)) << "offered before the log-out had ended";
-    EXPECT_EQ(waiter.popUp(), "");
+    EXPECT_EQ(waiter.popUp(), "") << "the waiter left at the tap, and no offer could be answered for the next";
 
     // A call that the closed gate withholds, with nobody to tell, offers the reconnect elsewhere.
     PosTableFacade::getCashierData();

@@ -85,8 +85,8 @@ TEST(Login, EachFailureIsToldAndLeavesTheWayOpenForAnotherTry)
         const char *message;
     } failures[] = {
         {"loginCenter", Failure::ServerFault, "登录失败: 无法访问后台服务"},
-        {"loginCenter", Failure::DropBeforeWork, "登录失败: 后台的应答无法识别"},
-        {"loginAppById", Failure::Garbage, "登录失败: 后台的应答无法识别"},
+        {"loginCenter", Failure::DropBeforeWork, "登录失败: 后台的应答中断或无法识别,请检查网络和服务器地址"},
+        {"loginAppById", Failure::Garbage, "登录失败: 后台的应答中断或无法识别,请检查网络和服务器地址"},
         {"loginAppById", Failure::ServerFault, "登录失败: 后台出错: java.lang.IllegalStateException : 服务器内部错误"},
         {"findCompressedCache", Failure::ServerFault, "同步缓存出错"},
         {"findCompressedCache", Failure::SessionLost, "同步缓存出错"},

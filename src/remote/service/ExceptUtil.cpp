@@ -14,12 +14,6 @@ namespace zebo {
 
 namespace {
 
-bool isSessionLoss(const ErrorMessage &message)
-{
-    return message.faultDetail == LoginConstant::SESSION_INVALID
-           || message.faultCode == ExceptUtil::DUPLICATE_SESSION_DETECTED;
-}
-
 bool isBizDateChange(const ErrorMessage &message)
 {
     return message.faultDetail == "POS_BIZ_DATE_CHANGE";
@@ -140,6 +134,11 @@ bool ExceptUtil::isBusinessFault(const ErrorMessage &message)
 bool ExceptUtil::isTransportFault(const ErrorMessage &message)
 {
     return TransportFault::textOf(message.faultCode).isPresent();
+}
+
+bool ExceptUtil::isSessionLoss(const ErrorMessage &message)
+{
+    return message.faultDetail == LoginConstant::SESSION_INVALID || message.faultCode == DUPLICATE_SESSION_DETECTED;
 }
 
 bool ExceptUtil::isAlwaysRouted(const ErrorMessage &message)

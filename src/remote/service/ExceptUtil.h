@@ -58,6 +58,8 @@ public:
     static bool isBusinessFault(const ErrorMessage &message);
     /// Whether the channel gave the fault itself: the call did not reach the server, or its answer did not come back.
     static bool isTransportFault(const ErrorMessage &message);
+    /// Whether the server no longer knows the session: rule 1.
+    static bool isSessionLoss(const ErrorMessage &message);
     /// Whether the router tells the waiter itself, whatever callback the caller gave: rules 1 and 2.
     static bool isAlwaysRouted(const ErrorMessage &message);
 

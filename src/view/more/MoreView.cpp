@@ -66,8 +66,9 @@ void MoreView::logOut()
     const auto leave = [] {
         TipView::getInstance().close();
         ViewUtil::mainView->popView<LoginView>();
-        AppUtil::isLogined = false;
     };
+    // The waiter has left from the tap on: a session lost in the pause is the next login's.
+    AppUtil::isLogined = false;
     TipView::getInstance().open("正在注销...请稍后");
     Clock::after(LogOutPause, {this, leave});
 }

@@ -60,9 +60,14 @@ QString reasonOfFailure(const std::optional<FaultEvent> &event)
         return u"后台应答超时,请稍后再试"_s;
     if (code == TransportFault::CallFailed)
         return u"无法访问后台服务"_s;
-    if (code == TransportFault::DeliveryInDoubt || code == TransportFault::AcknowledgeFailed)
+    // The connection broke after the request left, or what came back could not be read: the code is the same.
+    if (code == TransportFault::DeliveryInDoubt)
+        return u"后台的应答中断或无法识别,请检查网络和服务器地址"_s;
+    if (code == TransportFault::AcknowledgeFailed)
         return Unreadable;
     const ErrorMessage &fault = event->message;
+    if (ExceptUtil::isSessionLoss(fault))
+        return u"后台的会话已失效,请重新登录"_s;
     const QString said = (fault.faultDetail.orEmpty().isEmpty() ? fault.faultString : fault.faultDetail).orEmpty();
     return said.isEmpty() ? u"后台出错"_s : u"后台出错: "_s + said;
 }

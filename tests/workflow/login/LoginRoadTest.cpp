@@ -238,10 +238,12 @@ TEST_F(Login, SaysWhyTheServerRefused)
     EXPECT_EQ(attempt(), "[] 登录失败: 后台出错: not the hotel's word");
     server.fail(u"loginAppById"_s, {.faultCode = "Server.Processing"});
     EXPECT_EQ(attempt(), "[] 登录失败: 后台出错");
+    server.fail(u"loginAppById"_s, {.faultCode = "Server.Processing", .faultDetail = "SESSION_INVALID"});
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的会话已失效,请重新登录");
     server.answer(u"loginAppById"_s, "<html>Welcome to the guest Wi-Fi</html>");
-    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别");
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答中断或无法识别,请检查网络和服务器地址");
     server.answers[u"loginAppById"_s] = [](const HttpExchange &request) { request.drop(); };
-    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答无法识别");
+    EXPECT_EQ(attempt(), "[] 登录失败: 后台的应答中断或无法识别,请检查网络和服务器地址");
 
     server.answers.clear();
     server.session.reset();
