@@ -142,7 +142,7 @@ TEST(LocalMenu, RemembersWhereHeldLinesMayStandUntilTheyAreNoLongerHeld)
     const auto first = dish("宫保鸡丁");
     LocalMenu::hold("P01", {first});
     const std::pair<std::function<void(const HttpExchange &)>, QStringList> outcomes[] = {
-        {refused, {}}, {lost, {"8"}}, {failedThere, {"8"}}};
+        {refused, {}}, {failedThere, {"8"}}, {lost, {"8"}}};
     for (const auto &[answer, inDoubt] : outcomes) {
         move("8", answer);
         EXPECT_EQ(LocalMenu::tablesInDoubt("P01"), inDoubt);
