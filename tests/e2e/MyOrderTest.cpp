@@ -61,6 +61,27 @@ TEST(MyOrder, ABillUnreadWhileTheSessionWasLostIsReadOnceItIsBack)
     EXPECT_EQ(waiter.screen(), "付款方式选择");
 }
 
+TEST(MyOrder, AReconnectReadsNoBillThatTheWaiterHasLeft)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.hotel.failNext(ReadBill, Failure::DropBeforeWork);
+    waiter.tap("3");
+    waiter.answer();
+    waiter.tap("返回");
+
+    waiter.hotel.expireSessions();
+    waiter.pullDown();
+    EXPECT_THAT(waiter.answer(), HasText(u"Session失效，请重新发起连接"_s));
+    EXPECT_EQ(waiter.popUp(), "");
+    waiter.tap("5");
+    EXPECT_TRUE(waiter.sees(waiter.hotel.billAt("5").accnt));
+    QStringList read;
+    for (const auto &call : waiter.hotel.calls(ReadBill))
+        read << call.arguments[0].toText().orEmpty();
+    EXPECT_EQ(read.count(waiter.hotel.billAt("3").accnt), 1) << "only the read that failed";
+}
+
 TEST(MyOrder, ABillThatTheServerDoesNotReturnIsToldAndNoButtonActsOnIt)
 {
     Waiter waiter;
