@@ -46,6 +46,11 @@ void SyncDBUtil::requestRebuild()
     Settings::setItem(Settings::DB_BUILD_FLAG, settingText(true));
 }
 
+void SyncDBUtil::replaceDamagedFile()
+{
+    CodeTables::replaceDamagedFile();
+}
+
 void SyncDBUtil::run()
 {
     CodeCacheFacadeService::findAllCodeCaches(
@@ -118,7 +123,6 @@ void SyncDBUtil::succeed()
 
 void SyncDBUtil::startOver()
 {
-    // The rollback of a block may have done it already.
     CodeTables::replaceDamagedFile();
     // Should this run break off too, the next one still downloads every table.
     requestRebuild();

@@ -22,7 +22,8 @@ struct Download;
 /// are all of the server in use.
 ///
 /// The file of the code tables holds nothing but copies. A run that finds it damaged sets it aside, starts a new one
-/// and begins again, once, as a rebuild.
+/// and begins again, once, as a rebuild. Damage found during the shift waits for the next login, which sets the file
+/// aside before it reads anything of it (`replaceDamagedFile`).
 class SyncDBUtil : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     /// Sets the rebuild flag, so that the next run downloads every table whatever its version. The flag stays set,
     /// and each later run starts over, until a run finishes.
     static void requestRebuild();
+    /// Sets aside a file of code tables that was found damaged, and starts a new, empty one, which the next run fills.
+    /// Throws an `Error` when the file stays.
+    static void replaceDamagedFile();
 
     /// Returns at once. The run ends with exactly one of `syncSuccess` and `syncError`.
     void run();

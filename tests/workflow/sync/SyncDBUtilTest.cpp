@@ -354,7 +354,7 @@ TEST_F(Sync, DamageMetInTheRunStartsItOverOnceAndIsToldByTheNextRunThatSucceeds)
     offerDishes(3, {"duck"});
     const UncaughtErrors alerts;
     EXPECT_EQ(run(), "start PosPluAll start PosPluAll error");
-    EXPECT_THAT(alerts.messages, testing::ElementsAre(HasText(EntityManager::DB_PATH())));
+    EXPECT_THAT(alerts.messages, testing::ElementsAre(EntityManager::DamagedFileMessage));
 
     EXPECT_EQ(run(), "start PosPluAll 1/1 success");
     EXPECT_TRUE(replacedDamagedFile);
