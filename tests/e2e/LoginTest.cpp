@@ -5,6 +5,7 @@
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/StoreFixture.h"
+#include "store/db/LocalDBUtil.h"
 #include "support/HttpServer.h"
 #include "support/Keychain.h"
 #include "ui/toolkit/Image.h"
@@ -294,6 +295,28 @@ TEST(Login, ALocalDatabaseDamagedDuringTheShiftIsDownloadedAgainAtTheNextLogin)
     waiter.tapEach({"选好了", "返回"});
     waiter.openTable("8");
     EXPECT_EQ(waiter.hotel.billAt("8").guests, "2");
+}
+
+TEST(Login, ADamagedLocalDatabaseThatCannotBeSetAsideIsToldAtEachLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.logOut();
+    damagePage(1);
+    LocalDBUtil::setMoveOrRemove([](const QString &, const QString &) { return false; });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        waiter.tryLogIn();
+        waiter.screenshot("login-database-stays");
+        EXPECT_THAT(waiter.answer(), HasText(LocalDBUtil::CannotSetAsideMessage));
+        EXPECT_THAT(waiter.answer(), HasText("同步缓存出错"));
+        EXPECT_EQ(waiter.screen(), "登录");
+    }
+
+    LocalDBUtil::setMoveOrRemove({});
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
+    waiter.wait();
+    EXPECT_EQ(waiter.screen(), "选择班别");
 }
 
 /// The device as a login with "记住密码" leaves it.

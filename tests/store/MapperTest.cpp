@@ -239,6 +239,21 @@ TEST(Mapper, SetsAsideAFileWithItsJournalInPlaceOfTheLastOne)
     EXPECT_FALSE(QFile::exists(path + u".damaged-journal"_s)) << "no journal of another file beside it";
 }
 
+TEST(Mapper, AFileThatCannotBeSetAsideKeepsItsJournal)
+{
+    const QString path = FilePathUtil::getDBUrl(u"aside.db"_s);
+    for (const QString &stuck : {path + u"-journal"_s, path}) {
+        Files::write(path, "file");
+        Files::write(path + u"-journal"_s, "journal");
+        LocalDBUtil::setMoveOrRemove(
+            [&](const QString &file, const QString &aside) { return file != stuck && QFile::rename(file, aside); });
+        EXPECT_EQ(errorOf([&] { LocalDBUtil::setAside(path); }), LocalDBUtil::CannotSetAsideMessage);
+        EXPECT_EQ(Files::read(path), "file") << "a new file would meet the journal";
+        EXPECT_EQ(QFile::exists(path + u"-journal"_s), stuck != path) << stuck.toStdString();
+    }
+    LocalDBUtil::setMoveOrRemove({});
+}
+
 TEST(Dao, RunsBuiltAndFreeStatements)
 {
     storeRows<CodeBase>({{{"code", "a"}}, {{"code", "b_'"}}, {{"code", "c"}}, {{"code", "d"}}});

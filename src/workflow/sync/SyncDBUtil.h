@@ -58,7 +58,7 @@ signals:
     void syncProcess();
     void syncSuccess();
     /// A request, a block or a statement failed. A file that stays damaged, or stays in the way, also ends in the error
-    /// alert, which names the file.
+    /// alert, which tells the waiter what to do; the console names the file.
     void syncError();
 
 private:

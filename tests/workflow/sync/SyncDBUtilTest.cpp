@@ -14,6 +14,7 @@
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/PosIpUtil.h"
 #include "store/StoreFixture.h"
+#include "store/db/LocalDBUtil.h"
 #include "support/HttpServer.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/sync/CodeTables.h"
@@ -370,6 +371,30 @@ TEST_F(Sync, ADamagedFileThatCannotBeMovedIsRemoved)
     EXPECT_EQ(run(), "start PosPluAll 1/1 success");
     EXPECT_TRUE(replacedDamagedFile);
     EXPECT_EQ(menu(), "duck");
+}
+
+TEST_F(Sync, ADamagedFileThatCannotBeSetAsideIsTold)
+{
+    offerDishes(1, {"duck"});
+    run();
+    LocalDBUtil::setMoveOrRemove([](const QString &, const QString &) { return false; });
+    bool damages = true;
+    onDownload = [&] {
+        if (std::exchange(damages, false))
+            damagePage(1);
+    };
+    offerDishes(2, {"goose"});
+    // Met in the middle of a block, and then by the check at the start of the next run.
+    for (const char *const told : {"start PosPluAll error", "error"}) {
+        const UncaughtErrors alerts;
+        EXPECT_EQ(run(), told);
+        EXPECT_THAT(alerts.messages, testing::ElementsAre(LocalDBUtil::CannotSetAsideMessage));
+    }
+
+    LocalDBUtil::setMoveOrRemove({});
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "goose");
 }
 
 TEST_F(Sync, RefreshesTransactionCodesOnlyWhenOlder)
