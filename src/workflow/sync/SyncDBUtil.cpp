@@ -102,6 +102,7 @@ void SyncDBUtil::fetch(const CodeTables::Download &download)
     const auto apply = [this, download](const QByteArray &block) {
         attempt([&] {
             CodeTables::apply(download, block);
+            m_hasDownloaded = true;
             finishEntry();
         });
     };
@@ -117,7 +118,8 @@ void SyncDBUtil::finishEntry()
 
 void SyncDBUtil::succeed()
 {
-    m_replacedDamagedFile = CodeTables::takeSetAsideFile();
+    // A new file that nothing was downloaded into would be told as downloaded; a later run tells it then.
+    m_replacedDamagedFile = m_hasDownloaded && CodeTables::takeSetAsideFile();
     emit syncSuccess();
 }
 
@@ -128,6 +130,7 @@ void SyncDBUtil::startOver()
     requestRebuild();
     m_entries.clear();
     m_currentSyncCount = 0;
+    m_hasDownloaded = false;
     run();
 }
 

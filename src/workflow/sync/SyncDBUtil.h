@@ -44,8 +44,8 @@ public:
     int totalSyncCount() const { return int(m_entries.size()); }
     /// The entry in hand, counted from 1.
     int currentSyncCount() const { return m_currentSyncCount; }
-    /// After `syncSuccess`: a damaged file was set aside, by this run or since the last one that succeeded, and the
-    /// tables are now all downloaded anew. Said by one run only.
+    /// After `syncSuccess`: a damaged file was set aside, by this run or since the last one that said so, and this run
+    /// downloaded tables into the new one, so that they are now all downloaded anew. Said by one run only.
     bool replacedDamagedFile() const { return m_replacedDamagedFile; }
 
     /// Refreshes the transaction codes of one hotel of the session's group when the server's are newer. Emits nothing.
@@ -79,6 +79,8 @@ private:
     /// The run began with the rebuild flag set.
     bool m_rebuilding = false;
     bool m_hasStartedOver = false;
+    /// A table was stored since the run began or began again.
+    bool m_hasDownloaded = false;
     bool m_replacedDamagedFile = false;
 };
 

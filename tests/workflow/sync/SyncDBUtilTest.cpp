@@ -397,6 +397,21 @@ TEST_F(Sync, ADamagedFileThatCannotBeSetAsideIsTold)
     EXPECT_EQ(menu(), "goose");
 }
 
+TEST_F(Sync, ANewFileIsToldAsDownloadedOnlyOnceTablesAreInIt)
+{
+    offerDishes(1, {"duck"});
+    run();
+    damagePage(1);
+    const auto offered = std::exchange(tables, {});
+    EXPECT_EQ(run(), "success");
+    EXPECT_FALSE(replacedDamagedFile);
+
+    tables = offered;
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "duck");
+}
+
 TEST_F(Sync, RefreshesTransactionCodesOnlyWhenOlder)
 {
     server.handler = {};
