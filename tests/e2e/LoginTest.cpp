@@ -5,6 +5,7 @@
 #include "session/UserManager.h"
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/StoreFixture.h"
+#include "store/db/LocalDBUtil.h"
 #include "support/HttpServer.h"
 #include "support/Keychain.h"
 #include "ui/toolkit/Image.h"
@@ -264,17 +265,58 @@ TEST(Login, ALocalDatabaseDamagedDuringTheShiftIsDownloadedAgainAtTheNextLogin)
     Waiter waiter;
     waiter.logIn();
     damagePage(firstPageOf(u"PosPluAll"_s));
+    // Every use of the file tells the same, in words that a waiter can follow: the dishes that meet the damage, and
+    // the rights and options that read other pages of it.
+    const auto toldToLogInAgain = AllOf(HasText("本地数据库已损坏,请重新登录以重新下载"),
+                                        Not(HasText(EntityManager::DB_PATH())), Not(HasText("malformed")));
     waiter.tapEach({"6", "点菜"});
     waiter.screenshot("menu-damaged-database");
-    EXPECT_THAT(waiter.answer(), AllOf(HasText("数据库文件已损坏"), HasText("请重新登录,以重新下载本地数据库")));
+    EXPECT_THAT(waiter.answer(), toldToLogInAgain);
+    waiter.tapEach({"返回", "点菜"});
+    EXPECT_THAT(waiter.answer(), toldToLogInAgain) << "the second tap";
+    EXPECT_EQ(waiter.screen(), "我的点菜");
+    waiter.tap("返回");
+    waiter.tap("8");
+    EXPECT_THAT(waiter.answer(), toldToLogInAgain) << "the options of the form";
+    waiter.type("人数:", "2");
+    waiter.tap("开   台");
+    EXPECT_THAT(waiter.answer(), toldToLogInAgain) << "the right to open a table";
+    EXPECT_THAT(waiter.hotel.query(u"SELECT accnt FROM pos_master WHERE tableno = '8'"_s), IsEmpty())
+        << "no bill opened";
+    EXPECT_FALSE(QFile::exists(EntityManager::DB_PATH() + u".damaged"_s)) << "the file waits for the next login";
 
-    waiter.tapEach({"返回", "返回"});
+    waiter.tap("返回");
     waiter.logOut();
     waiter.tryLogIn();
     EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
     waiter.tapEach({"中班", "餐位图", "6", "点菜"});
     waiter.pick("宫保鸡丁");
     EXPECT_EQ(waiter.popUp(), "");
+    waiter.tapEach({"选好了", "返回"});
+    waiter.openTable("8");
+    EXPECT_EQ(waiter.hotel.billAt("8").guests, "2");
+}
+
+TEST(Login, ADamagedLocalDatabaseThatCannotBeSetAsideIsToldAtEachLogin)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.logOut();
+    damagePage(1);
+    LocalDBUtil::setMoveOrRemove([](const QString &, const QString &) { return false; });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        waiter.tryLogIn();
+        waiter.screenshot("login-database-stays");
+        EXPECT_THAT(waiter.answer(), HasText(LocalDBUtil::CannotSetAsideMessage));
+        EXPECT_THAT(waiter.answer(), HasText("同步缓存出错"));
+        EXPECT_EQ(waiter.screen(), "登录");
+    }
+
+    LocalDBUtil::setMoveOrRemove({});
+    waiter.tryLogIn();
+    EXPECT_THAT(waiter.answer(), HasText("本地数据库已损坏,已重新下载"));
+    waiter.wait();
+    EXPECT_EQ(waiter.screen(), "选择班别");
 }
 
 /// The device as a login with "记住密码" leaves it.

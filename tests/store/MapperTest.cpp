@@ -189,21 +189,25 @@ TEST(Mapper, PreparesEachStatementOnce)
     manager().setSqlConnection({});
 }
 
-TEST(Mapper, NamesADamagedFileAndSetsItAsideAtTheNextUse)
+TEST(Mapper, TellsOfADamagedFileAtEveryUseUntilItIsReplaced)
 {
     storeRows<CodeBase>({{}});
     const QString path = EntityManager::DB_PATH();
+    manager().replaceDamagedFile();
+    EXPECT_FALSE(manager().takeSetAsideFile()) << "a whole file stays";
     // No database any more, and one whose table is gone.
     for (const int page : {1, firstPageOf(u"CodeBase"_s)}) {
         damagePage(page);
         const QByteArray damaged = Files::read(path);
-        EXPECT_THAT(errorOf([] { BaseDaoImpl().findAll<CodeBase>(); }),
-                    testing::AllOf(HasText(u"数据库文件已损坏 "_s + path), HasText("请重新登录")));
-        EXPECT_FALSE(manager().takeSetAsideFile());
+        // The table that meets the damage, then one that would read well.
+        EXPECT_EQ(errorOf([] { BaseDaoImpl().findAll<CodeBase>(); }), EntityManager::DamagedFileMessage);
+        EXPECT_EQ(errorOf([] { BaseDaoImpl().get<CodeCache>("none"); }), EntityManager::DamagedFileMessage);
+        EXPECT_EQ(Files::read(path), damaged) << "no empty file in its place";
 
-        EXPECT_FALSE(BaseDaoImpl().findAll<CodeBase>()) << "a new file, empty";
+        manager().replaceDamagedFile();
         EXPECT_TRUE(manager().takeSetAsideFile());
         EXPECT_EQ(Files::read(path + u".damaged"_s), damaged) << "the one set aside last";
+        EXPECT_FALSE(BaseDaoImpl().findAll<CodeBase>()) << "a new file, empty";
         storeRows<CodeBase>({{}});
     }
 }
@@ -233,6 +237,21 @@ TEST(Mapper, SetsAsideAFileWithItsJournalInPlaceOfTheLastOne)
     Files::write(path, "third");
     LocalDBUtil::setAside(path);
     EXPECT_FALSE(QFile::exists(path + u".damaged-journal"_s)) << "no journal of another file beside it";
+}
+
+TEST(Mapper, AFileThatCannotBeSetAsideKeepsItsJournal)
+{
+    const QString path = FilePathUtil::getDBUrl(u"aside.db"_s);
+    for (const QString &stuck : {path + u"-journal"_s, path}) {
+        Files::write(path, "file");
+        Files::write(path + u"-journal"_s, "journal");
+        LocalDBUtil::setMoveOrRemove(
+            [&](const QString &file, const QString &aside) { return file != stuck && QFile::rename(file, aside); });
+        EXPECT_EQ(errorOf([&] { LocalDBUtil::setAside(path); }), LocalDBUtil::CannotSetAsideMessage);
+        EXPECT_EQ(Files::read(path), "file") << "a new file would meet the journal";
+        EXPECT_EQ(QFile::exists(path + u"-journal"_s), stuck != path) << stuck.toStdString();
+    }
+    LocalDBUtil::setMoveOrRemove({});
 }
 
 TEST(Dao, RunsBuiltAndFreeStatements)

@@ -109,8 +109,10 @@ void BaseDaoImpl::rollback()
 {
     // Tables that were created or widened within the transaction go with it.
     manager().dropAll();
-    if (connection().inTransaction())
-        connection().executeSchemaChange(u"ROLLBACK"_s);
+    // Also on a file found damaged, whose uses all fail until it is replaced.
+    SQLConnection *open = manager().openConnection();
+    if (open && open->inTransaction())
+        open->executeSchemaChange(u"ROLLBACK"_s);
 }
 
 } // namespace zebo

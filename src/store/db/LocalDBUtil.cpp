@@ -22,6 +22,17 @@ bool passesWriteTest(SQLConnection &connection)
     }
 }
 
+bool usualMoveOrRemove(const QString &file, const QString &aside)
+{
+    return QFile::rename(file, aside) || QFile::remove(file);
+}
+
+LocalDBUtil::MoveOrRemove &moveOrRemove()
+{
+    static LocalDBUtil::MoveOrRemove held = usualMoveOrRemove;
+    return held;
+}
+
 } // namespace
 
 std::unique_ptr<SQLConnection> LocalDBUtil::getServerUrlDBConnection()
@@ -63,13 +74,20 @@ QString LocalDBUtil::getDBPath()
 void LocalDBUtil::setAside(const QString &path)
 {
     const QString aside = path + u".damaged"_s;
-    // The journal belongs to the damaged file, and goes with it: the new file of that name must never meet it.
-    for (const QString &suffix : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s}) {
+    // The main file last, so that it goes only when nothing of it stays behind to meet its successor.
+    for (const QString &suffix : {u"-journal"_s, u"-wal"_s, u"-shm"_s, QString()}) {
         QFile::remove(aside + suffix);
         const QString file = path + suffix;
-        if (QFile::exists(file) && !QFile::rename(file, aside + suffix) && !QFile::remove(file))
-            throw DatabaseError(u"无法移开已损坏的数据库文件 %1"_s.arg(file));
+        if (QFile::exists(file) && !moveOrRemove()(file, aside + suffix)) {
+            consoleLine(u"无法移开已损坏的数据库文件 %1"_s.arg(file));
+            throw DatabaseError(CannotSetAsideMessage);
+        }
     }
+}
+
+void LocalDBUtil::setMoveOrRemove(MoveOrRemove given)
+{
+    moveOrRemove() = given ? std::move(given) : usualMoveOrRemove;
 }
 
 void LocalDBUtil::executeSql(SQLConnection &conn, const QString &sql)

@@ -18,9 +18,19 @@ public:
     /// The path of "Morvane.db", the file of the code tables.
     static QString getDBPath();
 
+    /// What the waiter is told of a damaged file that stays in its place; the console names the file.
+    static inline const QString CannotSetAsideMessage = u"本地数据库已损坏且无法移开,请联系工程师检查!"_s;
+
     /// Moves a closed database file, with its journal, beside itself under the name with ".damaged" added, in place of
-    /// the one moved there before; a file that cannot be moved is removed. Throws a `DatabaseError` when it stays.
+    /// the one moved there before; a file that cannot be moved is removed. Throws a `DatabaseError` with
+    /// `CannotSetAsideMessage` when it stays. The journal goes first: a file that stays keeps it, and a new file of
+    /// that name never meets it.
     static void setAside(const QString &path);
+    /// Takes a file out of its place for `setAside`: moves it to the second path or, failing that, removes it; true
+    /// when it is gone. Storage that refuses both cannot be had at will, so tests put in one that does; none puts the
+    /// usual one back.
+    using MoveOrRemove = std::function<bool(const QString &file, const QString &aside)>;
+    static void setMoveOrRemove(MoveOrRemove moveOrRemove);
 
     static void executeSql(SQLConnection &conn, const QString &sql);
     /// Runs the text on a connection of its own to the code tables.

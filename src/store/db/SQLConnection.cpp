@@ -1,5 +1,7 @@
 #include "store/db/SQLConnection.h"
 
+#include "base/Console.h"
+
 #include <QStringEncoder>
 
 #include <SQLiteCpp/Database.h>
@@ -158,10 +160,14 @@ void SQLConnection::fail(int code, const char *reason) const
     const QString message = QString::fromUtf8(reason);
     switch (code & 0xff) { // An extended code says more of the same.
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
+    case SQLITE_NOTADB: {
         m_isDamaged = true;
-        throw DamagedDatabaseError(u"数据库文件已损坏 %1: %2"_s.arg(m_path, message)
-                                   + (m_adviceWhenDamaged.isEmpty() ? QString() : u'\n' + m_adviceWhenDamaged));
+        const QString found = u"数据库文件已损坏 %1: %2"_s.arg(m_path, message);
+        if (m_messageWhenDamaged.isEmpty())
+            throw DamagedDatabaseError(found);
+        consoleLine(found);
+        throw DamagedDatabaseError(m_messageWhenDamaged);
+    }
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
     case SQLITE_IOERR:

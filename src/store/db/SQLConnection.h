@@ -47,8 +47,9 @@ public:
     const QString &path() const { return m_path; }
     /// Whether the engine has found the file damaged. It stays so: only another file helps.
     bool isDamaged() const { return m_isDamaged; }
-    /// Said after the message of a damaged file: what the owner of the file does about it.
-    void setAdviceWhenDamaged(const QString &advice) { m_adviceWhenDamaged = advice; }
+    /// What a damaged file is told as, in place of the engine's words, which then go to the console with the file's
+    /// path: for a file whose owner knows what the user does about it.
+    void setMessageWhenDamaged(const QString &message) { m_messageWhenDamaged = message; }
 
     /// Reads every page of the file, for damage that no statement has met yet. Throws a `DamagedDatabaseError`.
     void checkWhole();
@@ -73,7 +74,7 @@ private:
     [[noreturn]] void fail(int code, const char *reason) const;
 
     QString m_path;
-    QString m_adviceWhenDamaged;
+    QString m_messageWhenDamaged;
     mutable bool m_isDamaged = false;
     std::unique_ptr<SQLite::Database> m_database;
     QHash<QString, std::shared_ptr<Prepared>> m_prepared; // After the database, which cannot close while they live.

@@ -75,11 +75,13 @@ void EntityManager::dropAll()
 
 SQLConnection &EntityManager::sqlConnection()
 {
-    replaceDamagedFile();
     if (!m_connection) {
         m_connection = LocalDBUtil::getDBConnection();
-        m_connection->setAdviceWhenDamaged(u"请重新登录,以重新下载本地数据库"_s);
+        m_connection->setMessageWhenDamaged(DamagedFileMessage);
     }
+    // Tables that still read well would give the shift half its menus, rights and options: every use fails alike.
+    if (m_connection->isDamaged())
+        throw DamagedDatabaseError(DamagedFileMessage);
     return *m_connection;
 }
 

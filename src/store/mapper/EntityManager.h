@@ -37,9 +37,17 @@ public:
     void drop(const RecordType &c);
     void dropAll();
 
-    /// Opened at first use. The file holds nothing but copies of the server's tables, so one that the engine has found
-    /// damaged is replaced at the next use (`replaceDamagedFile`); the next synchronisation fills the new one again.
+    /// What the waiter is told of a damaged file, at every use of it until it is replaced.
+    static inline const QString DamagedFileMessage = u"本地数据库已损坏,请重新登录以重新下载"_s;
+
+    /// Opened at first use. Once the engine has found the file damaged, every use throws a `DamagedDatabaseError` with
+    /// `DamagedFileMessage`, and the file stays as it is: an empty one in its place would pass for a hotel without
+    /// menus, rights or options. The file holds nothing but copies of the server's tables, so the next login replaces
+    /// it (`replaceDamagedFile`) and its synchronisation fills the new one.
     SQLConnection &sqlConnection();
+    /// The connection as it is, damaged or not; none before the first use. For ending a transaction, which must not
+    /// stay open whatever became of the file.
+    SQLConnection *openConnection() { return m_connection.get(); }
     /// When the engine has found the file damaged: closes the connection, moves the file beside itself
     /// (`LocalDBUtil::setAside`) and has the next use start a new one. Throws a `DatabaseError` when the file stays.
     void replaceDamagedFile();

@@ -148,6 +148,9 @@ void LoginRoad::stop(const QString &text, const QString &title)
 
 void LoginRoad::probeContext()
 {
+    // The shift is over: a file of code tables found damaged in it makes way for one that this login fills, before
+    // the road reads an address from it.
+    SyncDBUtil::replaceDamagedFile();
     LoadConfig::load();
     LoginTestServlet &probe = m_attempt->probe;
     probe.callBackFunction = {this, guarded(&LoginRoad::checkInputs)};

@@ -29,8 +29,8 @@ void apply(const Download &download, const QByteArray &block);
 
 /// Reads the whole file, so that damage shows before a run relies on the versions. Throws a `DamagedDatabaseError`.
 void checkFile();
-/// Sets the file aside and starts a new, empty one, unless that happened since the engine found it damaged. Throws an
-/// `Error` when the file stays.
+/// Sets the file aside and starts a new, empty one, when the engine has found it damaged. Throws an `Error` when the
+/// file stays.
 void replaceDamagedFile();
 /// Whether a damaged file was set aside since the last call, whoever found it.
 bool takeSetAsideFile();

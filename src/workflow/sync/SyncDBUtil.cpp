@@ -46,6 +46,11 @@ void SyncDBUtil::requestRebuild()
     Settings::setItem(Settings::DB_BUILD_FLAG, settingText(true));
 }
 
+void SyncDBUtil::replaceDamagedFile()
+{
+    CodeTables::replaceDamagedFile();
+}
+
 void SyncDBUtil::run()
 {
     CodeCacheFacadeService::findAllCodeCaches(
@@ -97,6 +102,7 @@ void SyncDBUtil::fetch(const CodeTables::Download &download)
     const auto apply = [this, download](const QByteArray &block) {
         attempt([&] {
             CodeTables::apply(download, block);
+            m_hasDownloaded = true;
             finishEntry();
         });
     };
@@ -112,18 +118,19 @@ void SyncDBUtil::finishEntry()
 
 void SyncDBUtil::succeed()
 {
-    m_replacedDamagedFile = CodeTables::takeSetAsideFile();
+    // A new file that nothing was downloaded into would be told as downloaded; a later run tells it then.
+    m_replacedDamagedFile = m_hasDownloaded && CodeTables::takeSetAsideFile();
     emit syncSuccess();
 }
 
 void SyncDBUtil::startOver()
 {
-    // The rollback of a block may have done it already.
     CodeTables::replaceDamagedFile();
     // Should this run break off too, the next one still downloads every table.
     requestRebuild();
     m_entries.clear();
     m_currentSyncCount = 0;
+    m_hasDownloaded = false;
     run();
 }
 

@@ -22,7 +22,8 @@ struct Download;
 /// are all of the server in use.
 ///
 /// The file of the code tables holds nothing but copies. A run that finds it damaged sets it aside, starts a new one
-/// and begins again, once, as a rebuild.
+/// and begins again, once, as a rebuild. Damage found during the shift waits for the next login, which sets the file
+/// aside before it reads anything of it (`replaceDamagedFile`).
 class SyncDBUtil : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     /// Sets the rebuild flag, so that the next run downloads every table whatever its version. The flag stays set,
     /// and each later run starts over, until a run finishes.
     static void requestRebuild();
+    /// Sets aside a file of code tables that was found damaged, and starts a new, empty one, which the next run fills.
+    /// Throws an `Error` when the file stays.
+    static void replaceDamagedFile();
 
     /// Returns at once. The run ends with exactly one of `syncSuccess` and `syncError`.
     void run();
@@ -40,8 +44,8 @@ public:
     int totalSyncCount() const { return int(m_entries.size()); }
     /// The entry in hand, counted from 1.
     int currentSyncCount() const { return m_currentSyncCount; }
-    /// After `syncSuccess`: a damaged file was set aside, by this run or since the last one that succeeded, and the
-    /// tables are now all downloaded anew. Said by one run only.
+    /// After `syncSuccess`: a damaged file was set aside, by this run or since the last one that said so, and this run
+    /// downloaded tables into the new one, so that they are now all downloaded anew. Said by one run only.
     bool replacedDamagedFile() const { return m_replacedDamagedFile; }
 
     /// Refreshes the transaction codes of one hotel of the session's group when the server's are newer. Emits nothing.
@@ -54,7 +58,7 @@ signals:
     void syncProcess();
     void syncSuccess();
     /// A request, a block or a statement failed. A file that stays damaged, or stays in the way, also ends in the error
-    /// alert, which names the file.
+    /// alert, which tells the waiter what to do; the console names the file.
     void syncError();
 
 private:
@@ -75,6 +79,8 @@ private:
     /// The run began with the rebuild flag set.
     bool m_rebuilding = false;
     bool m_hasStartedOver = false;
+    /// A table was stored since the run began or began again.
+    bool m_hasDownloaded = false;
     bool m_replacedDamagedFile = false;
 };
 

@@ -14,6 +14,7 @@
 #include "store/EncryptedLocalStoreUtil.h"
 #include "store/PosIpUtil.h"
 #include "store/StoreFixture.h"
+#include "store/db/LocalDBUtil.h"
 #include "support/HttpServer.h"
 #include "workflow/config/LoadConfig.h"
 #include "workflow/sync/CodeTables.h"
@@ -354,7 +355,7 @@ TEST_F(Sync, DamageMetInTheRunStartsItOverOnceAndIsToldByTheNextRunThatSucceeds)
     offerDishes(3, {"duck"});
     const UncaughtErrors alerts;
     EXPECT_EQ(run(), "start PosPluAll start PosPluAll error");
-    EXPECT_THAT(alerts.messages, testing::ElementsAre(HasText(EntityManager::DB_PATH())));
+    EXPECT_THAT(alerts.messages, testing::ElementsAre(EntityManager::DamagedFileMessage));
 
     EXPECT_EQ(run(), "start PosPluAll 1/1 success");
     EXPECT_TRUE(replacedDamagedFile);
@@ -367,6 +368,45 @@ TEST_F(Sync, ADamagedFileThatCannotBeMovedIsRemoved)
     run();
     damagePage(1);
     ASSERT_TRUE(QDir().mkpath(EntityManager::DB_PATH() + u".damaged/kept"_s)); // in the way of the move
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "duck");
+}
+
+TEST_F(Sync, ADamagedFileThatCannotBeSetAsideIsTold)
+{
+    offerDishes(1, {"duck"});
+    run();
+    LocalDBUtil::setMoveOrRemove([](const QString &, const QString &) { return false; });
+    bool damages = true;
+    onDownload = [&] {
+        if (std::exchange(damages, false))
+            damagePage(1);
+    };
+    offerDishes(2, {"goose"});
+    // Met in the middle of a block, and then by the check at the start of the next run.
+    for (const char *const told : {"start PosPluAll error", "error"}) {
+        const UncaughtErrors alerts;
+        EXPECT_EQ(run(), told);
+        EXPECT_THAT(alerts.messages, testing::ElementsAre(LocalDBUtil::CannotSetAsideMessage));
+    }
+
+    LocalDBUtil::setMoveOrRemove({});
+    EXPECT_EQ(run(), "start PosPluAll 1/1 success");
+    EXPECT_TRUE(replacedDamagedFile);
+    EXPECT_EQ(menu(), "goose");
+}
+
+TEST_F(Sync, ANewFileIsToldAsDownloadedOnlyOnceTablesAreInIt)
+{
+    offerDishes(1, {"duck"});
+    run();
+    damagePage(1);
+    const auto offered = std::exchange(tables, {});
+    EXPECT_EQ(run(), "success");
+    EXPECT_FALSE(replacedDamagedFile);
+
+    tables = offered;
     EXPECT_EQ(run(), "start PosPluAll 1/1 success");
     EXPECT_TRUE(replacedDamagedFile);
     EXPECT_EQ(menu(), "duck");
