@@ -233,11 +233,12 @@ TEST_F(Checkout, ALostPostingIsSentAgainOnlyOnFreshFigures)
     hotel.failNext(LoadCall, Failure::ServerFault);
     tap("确定");
     screenshot("room-posting-unknown");
+    // The figures stay for the waiter to check while the warning stands, but nothing is paid by them: they are read
+    // afresh, and a read that fails leaves none that look current.
+    EXPECT_EQ(valueOf("应收金额:"), "122.00");
     EXPECT_THAT(answer(), HasText("结账结果未知"));
     answer();
-
-    // The figures stay for the waiter to check, but nothing is paid by them until the server has told them again.
-    EXPECT_EQ(valueOf("应收金额:"), "122.00");
+    EXPECT_EQ(valueOf("应收金额:"), "");
     tap("确定");
     EXPECT_THAT(answer(), HasText("未读取到账单"));
     EXPECT_THAT(hotel.calls(RoomCall), SizeIs(1));
