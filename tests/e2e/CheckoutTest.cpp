@@ -215,6 +215,8 @@ TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
     screenshot("checkout-unknown");
     EXPECT_THAT(popUp(), HasText("结账结果未知"));
     EXPECT_EQ(figures(), (QStringList{"3", "4", "122.00", "0.00", "0.00", "0.00", "0.00", "122.00"}));
+    // The figures to check are in sight: the warning stands below the summary's last row.
+    EXPECT_GT(finger.popUpArea().top(), finger.rectOf("应收金额:").bottom());
     answer();
 
     EXPECT_EQ(valueOf("付款金额:"), "122.00");
