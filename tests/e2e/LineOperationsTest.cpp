@@ -197,7 +197,27 @@ TEST_F(Line, InVarnelIsReturnedWithoutAQuestionAtMostInFull)
     doubleTap("上菜太慢");
 
     EXPECT_THAT(returns(), ElementsAre("宫保鸡丁 1.00 上菜太慢"));
-    EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
+    EXPECT_THAT(summary(bill().sent), Contains("宫保鸡丁 -1 -38.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 76.00 2.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 -38.00 -1.00"));
+}
+
+TEST_F(Line, InVarnelAPerGuestLineIsReturnedAndStaysReturned)
+{
+    hotel.setContext("varnel");
+    openTable3();
+    tapEach({"茶位费", "退菜操作"});
+    type("数量", "1");
+    tap("客人点错");
+    screenshot("per-guest-return");
+    EXPECT_EQ(screen(), "我的点菜");
+    pullDown();
+
+    EXPECT_TRUE(sees("茶位费 -4.00 -1.00"));
+    EXPECT_THAT(summary(bill().sent),
+                ElementsAre("茶位费 4 16.00", "宫保鸡丁 2 76.00", "生啤 2 30.00", "茶位费 -1 -4.00"));
+    EXPECT_EQ(bill().due, "118.00");
+    EXPECT_THAT(hotel.calls("updateDataBySql"), IsEmpty());
 }
 
 TEST_F(Line, InVarnelAReturnWhoseReplyIsLostSendsTheWaiterToTheBillAsItIsNow)
@@ -211,7 +231,7 @@ TEST_F(Line, InVarnelAReturnWhoseReplyIsLostSendsTheWaiterToTheBillAsItIsNow)
     EXPECT_THAT(answer(), HasText("请先核对账单"));
 
     tapEach({"返回", "返回"});
-    EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 -38.00 -1.00"));
 }
 
 TEST_F(Line, InVarnelIsNotReturnedOnceTheBillIsSettledOrGone)

@@ -61,9 +61,9 @@ Text countRefusal(const OrderLine &line)
     return line.isPerGuest() ? Text("该菜品数量随人数变化,请修改人数") : Text();
 }
 
-Text refusalOf(LineOperation operation, const OrderLine &line)
+Text refusalOf(LineOperation operation, const OrderLine &line, bool isVarnel)
 {
-    if (operation == LineOperation::ChangeQuantity || operation == LineOperation::Return)
+    if (operation == LineOperation::ChangeQuantity || (operation == LineOperation::Return && !isVarnel))
         return countRefusal(line);
     return {};
 }
