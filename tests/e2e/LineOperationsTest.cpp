@@ -154,6 +154,26 @@ TEST_F(Line, APerGuestCountFollowsTheGuestsAndIsNeitherChangedNorReturnedByHand)
     EXPECT_THAT(summary(bill().pending), ElementsAre("餐具 4 8.00"));
 }
 
+TEST_F(Line, AnOpenItemThatFollowsTheGuestsTakesANewNameButKeepsItsCount)
+{
+    hotel.execute("UPDATE pos_detail SET flag = '00100000000100000000' WHERE code = 'CWF'");
+    openTable3();
+    tapEach({"茶位费", "临时菜操作"});
+    type("名称", "茶水费");
+    type("数量", "2");
+    tap("确   定");
+    screenshot("open-item-per-guest-refusal");
+    EXPECT_THAT(answer(), HasText("该菜品数量随人数变化,请修改人数"));
+    EXPECT_EQ(screen(), "临时菜操作");
+    EXPECT_THAT(hotel.calls("updateCahngeDescriptOr"), IsEmpty());
+
+    type("数量", "4");
+    type("金额", "5");
+    tap("确   定");
+    EXPECT_EQ(summary(bill().sent).first(), "茶水费 4 20.00");
+    EXPECT_TRUE(sees("茶水费 20.00 4.00"));
+}
+
 TEST_F(Line, EachWineReturnNeedsASupervisor)
 {
     openTable3("W02");

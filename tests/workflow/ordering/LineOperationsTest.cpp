@@ -61,6 +61,13 @@ TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
     };
     for (const auto &[line, operation, context, outcome] : cases)
         EXPECT_EQ(refusalOf(operation, line, context == Varnel).orEmpty(), outcome) << qPrintable(nameOf(operation));
+
+    // An editor that also changes the name or the price may keep the count as it is, in whatever form it is typed.
+    const std::pair<const char *, QString> typed[] = {{"4", {}}, {"4.00", {}}, {"3", refusal}, {"", refusal}};
+    for (const auto &[count, outcome] : typed) {
+        EXPECT_EQ(countRefusal(coverCharge, count).orEmpty(), outcome) << count;
+        EXPECT_EQ(countRefusal(dish, count).orEmpty(), "") << count;
+    }
 }
 
 TEST(LineOperations, AVarnelReturnIsANegativeCopyOfAtMostTheWholeLine)
