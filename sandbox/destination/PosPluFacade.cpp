@@ -67,6 +67,19 @@ public:
             charge(quantity() - returned, price());
     }
 
+    /// Posts the return as a line of its own below zero, beside this one, which stays as it is.
+    void postReturn(const Decimal &returned, const Value &reason) const
+    {
+        require(returned > 0, u"退菜数量有误"_s);
+        m_db.execute("INSERT INTO pos_return VALUES (?, ?, ?, ?)",
+                     {m_row[u"accnt"], m_row[u"descript"], returned.toFixed(), reason});
+        m_db.execute("INSERT INTO pos_detail (accnt, pcid, empid, code, sort_code, descript, unit, number, price,"
+                     " amount, flag, flag1, cond_code, cook, info, srv_rate, dsc_rate)"
+                     " SELECT accnt, pcid, empid, code, sort_code, descript, unit, ?, price, ?, flag, flag1, cond_code,"
+                     " ?, info, srv_rate, dsc_rate FROM pos_detail WHERE id = ?",
+                     {(-returned).toFixed(), (-returned * price()).toFixed(), reason, m_row[u"id"]});
+    }
+
 private:
     Database &m_db;
     std::string m_table;
@@ -148,12 +161,13 @@ Value updateCanclePlu(const Invocation &call)
     return {};
 }
 
-/// The copy of the sent line carries the returned quantity negated, and the reason in place of the cooking text.
+/// The copy of the sent line carries the returned quantity negated, and the reason in place of the cooking text. The
+/// server posts it as it is: it checks no quantity against the line, which the handheld does.
 Value updateCanclePluSimphony(const Invocation &call)
 {
     const Value &copy = call[2];
     BillLine(call.db, call[0], false, copy[u"id"], u"退菜"_s)
-        .takeBack(-figure(copy[u"number"]).rounded(), copy[u"cook"]);
+        .postReturn(-figure(copy[u"number"]).rounded(), copy[u"cook"]);
     return {};
 }
 

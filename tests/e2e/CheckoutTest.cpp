@@ -215,6 +215,8 @@ TEST_F(Checkout, AfterALostReplyTheWaiterIsToldAndCannotChargeAgain)
     screenshot("checkout-unknown");
     EXPECT_THAT(popUp(), HasText("结账结果未知"));
     EXPECT_EQ(figures(), (QStringList{"3", "4", "122.00", "0.00", "0.00", "0.00", "0.00", "122.00"}));
+    // The figures to check are in sight: the warning stands below the summary's last row.
+    EXPECT_GT(finger.popUpArea().top(), finger.rectOf("应收金额:").bottom());
     answer();
 
     EXPECT_EQ(valueOf("付款金额:"), "122.00");
@@ -233,11 +235,12 @@ TEST_F(Checkout, ALostPostingIsSentAgainOnlyOnFreshFigures)
     hotel.failNext(LoadCall, Failure::ServerFault);
     tap("确定");
     screenshot("room-posting-unknown");
+    // The figures stay for the waiter to check while the warning stands, but nothing is paid by them: they are read
+    // afresh, and a read that fails leaves none that look current.
+    EXPECT_EQ(valueOf("应收金额:"), "122.00");
     EXPECT_THAT(answer(), HasText("结账结果未知"));
     answer();
-
-    // The figures stay for the waiter to check, but nothing is paid by them until the server has told them again.
-    EXPECT_EQ(valueOf("应收金额:"), "122.00");
+    EXPECT_EQ(valueOf("应收金额:"), "");
     tap("确定");
     EXPECT_THAT(answer(), HasText("未读取到账单"));
     EXPECT_THAT(hotel.calls(RoomCall), SizeIs(1));

@@ -154,6 +154,26 @@ TEST_F(Line, APerGuestCountFollowsTheGuestsAndIsNeitherChangedNorReturnedByHand)
     EXPECT_THAT(summary(bill().pending), ElementsAre("餐具 4 8.00"));
 }
 
+TEST_F(Line, AnOpenItemThatFollowsTheGuestsTakesANewNameButKeepsItsCount)
+{
+    hotel.execute("UPDATE pos_detail SET flag = '00100000000100000000' WHERE code = 'CWF'");
+    openTable3();
+    tapEach({"茶位费", "临时菜操作"});
+    type("名称", "茶水费");
+    type("数量", "2");
+    tap("确   定");
+    screenshot("open-item-per-guest-refusal");
+    EXPECT_THAT(answer(), HasText("该菜品数量随人数变化,请修改人数"));
+    EXPECT_EQ(screen(), "临时菜操作");
+    EXPECT_THAT(hotel.calls("updateCahngeDescriptOr"), IsEmpty());
+
+    type("数量", "4");
+    type("金额", "5");
+    tap("确   定");
+    EXPECT_EQ(summary(bill().sent).first(), "茶水费 4 20.00");
+    EXPECT_TRUE(sees("茶水费 20.00 4.00"));
+}
+
 TEST_F(Line, EachWineReturnNeedsASupervisor)
 {
     openTable3("W02");
@@ -197,7 +217,27 @@ TEST_F(Line, InVarnelIsReturnedWithoutAQuestionAtMostInFull)
     doubleTap("上菜太慢");
 
     EXPECT_THAT(returns(), ElementsAre("宫保鸡丁 1.00 上菜太慢"));
-    EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
+    EXPECT_THAT(summary(bill().sent), Contains("宫保鸡丁 -1 -38.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 76.00 2.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 -38.00 -1.00"));
+}
+
+TEST_F(Line, InVarnelAPerGuestLineIsReturnedAndStaysReturned)
+{
+    hotel.setContext("varnel");
+    openTable3();
+    tapEach({"茶位费", "退菜操作"});
+    type("数量", "1");
+    tap("客人点错");
+    screenshot("per-guest-return");
+    EXPECT_EQ(screen(), "我的点菜");
+    pullDown();
+
+    EXPECT_TRUE(sees("茶位费 -4.00 -1.00"));
+    EXPECT_THAT(summary(bill().sent),
+                ElementsAre("茶位费 4 16.00", "宫保鸡丁 2 76.00", "生啤 2 30.00", "茶位费 -1 -4.00"));
+    EXPECT_EQ(bill().due, "118.00");
+    EXPECT_THAT(hotel.calls("updateDataBySql"), IsEmpty());
 }
 
 TEST_F(Line, InVarnelAReturnWhoseReplyIsLostSendsTheWaiterToTheBillAsItIsNow)
@@ -211,7 +251,7 @@ TEST_F(Line, InVarnelAReturnWhoseReplyIsLostSendsTheWaiterToTheBillAsItIsNow)
     EXPECT_THAT(answer(), HasText("请先核对账单"));
 
     tapEach({"返回", "返回"});
-    EXPECT_TRUE(sees("宫保鸡丁 38.00 1.00"));
+    EXPECT_TRUE(sees("宫保鸡丁 -38.00 -1.00"));
 }
 
 TEST_F(Line, InVarnelIsNotReturnedOnceTheBillIsSettledOrGone)

@@ -90,6 +90,35 @@ TEST_F(Refund, AfterALostReplyTheWaiterIsToldAndSeesWhatIsLeft)
     EXPECT_THAT(hotel.calls(RefundCall), SizeIs(1));
 }
 
+TEST_F(Refund, TheWarningOfALostReplyLeavesThePaymentInSight)
+{
+    // Newer bills of the table, paid in cash, push its WeChat payment down the list.
+    qint64 newer = 3000000010;
+    const auto addCashBill = [&] {
+        hotel.execute(u"INSERT INTO pos_master (id, pccode, tableno, gsts, sta, shift, create_user)"
+                      " VALUES (%1, '01', '1', 2, 'O', '2', 'W01')"_s.arg(newer));
+        hotel.execute(u"INSERT INTO pos_account (accnt, shift, empid, paycode, amount, credit)"
+                      " SELECT accnt, shift, create_user, 'CASH', 50, 50 FROM pos_master WHERE id = %1"_s.arg(newer));
+        ++newer;
+    };
+    addCashBill();
+    addCashBill();
+    // In the third row the warning has room below the payment; in the fourth, only above it.
+    for (const int row : {2, 3}) {
+        if (row == 3)
+            addCashBill();
+        prepareRefund("10");
+        hotel.failNext(RefundCall, Failure::DropAfterWork);
+        tap("确定");
+        EXPECT_THAT(popUp(), HasText("退款结果未知"));
+        EXPECT_THAT(rows().value(row), HasText("WEIXIN"));
+        screenshot(u"refund-unknown-row-%1"_s.arg(row + 1));
+        EXPECT_FALSE(finger.popUpArea().intersects(finger.rectOf("WEIXIN"))) << row;
+        answer();
+    }
+    EXPECT_THAT(hotel.calls(RefundCall), SizeIs(2));
+}
+
 TEST_F(Refund, NoRowFromBeforeARefundStaysWhenTheSearchFails)
 {
     prepareRefund("30");

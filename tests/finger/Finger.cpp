@@ -244,6 +244,16 @@ QStringList Finger::popUpTexts()
     return Stage::current().popUps().isEmpty() ? QStringList() : textsOf(layers().last());
 }
 
+QRect Finger::popUpArea()
+{
+    settle();
+    const QList<QWidget *> popUps = Stage::current().popUps();
+    if (popUps.isEmpty())
+        return {};
+    const QWidget *top = popUps.last();
+    return {top->mapTo(&Stage::current(), QPoint()), top->size()};
+}
+
 QStringList Finger::rows(const QString &row)
 {
     const QAccessibleInterface *list = listOf(row);

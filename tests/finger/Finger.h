@@ -65,6 +65,8 @@ public:
     QStringList visibleTexts();
     /// The same for the topmost pop-up alone; empty without one.
     QStringList popUpTexts();
+    /// Where the topmost pop-up lies on the stage; empty without one.
+    QRect popUpArea();
     /// The names of all rows of the list that holds the row, or without a name of the largest list.
     QStringList rows(const QString &row = {});
     /// All that is in view of the topmost pop-up, or without one of the screen. It does not wait for slides.

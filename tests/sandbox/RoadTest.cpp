@@ -131,7 +131,9 @@ TEST_F(Road, ChangesDeletesAndReturnsLines)
     returned->set_number("-2.00");
     returned->set_cook("客人点错");
     ask(PosPluFacade::updateCanclePluSimphony, ask(PosMasterFacade::listPosMaster, head).at(0), "3", returned);
-    EXPECT_THAT(summary(hotel.billAt(u"3"_s).sent), ElementsAre("茶位费 4 16.00", "宫保鸡丁 1 38.00"));
+    // The varnel return is posted beside the line, below zero.
+    EXPECT_THAT(summary(hotel.billAt(u"3"_s).sent),
+                ElementsAre("茶位费 4 16.00", "宫保鸡丁 1 38.00", "生啤 2 30.00", "生啤 -2 -30.00"));
     EXPECT_EQ(hotel.billAt(u"3"_s).due, "54.00");
     EXPECT_EQ(hotel.query(u"SELECT reason FROM pos_return"_s), (QList<QStringList>{{u"02"_s}, {u"客人点错"_s}}));
 }

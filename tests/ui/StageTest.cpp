@@ -190,24 +190,36 @@ TEST_F(PopUps, FollowTheWindowAndStayAboveOverlays)
     EXPECT_THAT(stage.popUps(), IsEmpty());
 }
 
-TEST_F(PopUps, StandBelowWhatTheySpeakOfWhereThereIsRoom)
+TEST_F(PopUps, StandClearOfWhatTheySpeakOfWhereThereIsRoom)
 {
     auto *figures = new Label(u"应收金额: 122.00"_s);
-    auto *list = new Label(u"宾客"_s);
-    showScreen(VBox{fixed(300, figures), fixed(500, list)});
-    const auto bottomOf = [this](QWidget *widget) { return widget->mapTo(&stage, QPoint(0, widget->height())).y(); };
+    auto *list = new Label(u"付款"_s);
+    showScreen(VBox{fixed(120, figures), fixed(680, list)});
+    const auto onStage = [this](QWidget *widget, const QRect &area) {
+        return QRect(widget->mapTo(&stage, area.topLeft()), area.size());
+    };
+    const auto centred = [this](const QWidget *box) { return (stage.width() - box->width()) / 2; };
 
-    AlertWithIcon *below = AlertForWarn::showBelow(figures, "请核对付款金额");
+    AlertWithIcon *below = AlertForWarn::showClearOf(figures, "请核对付款金额");
     finger.settle();
-    EXPECT_GE(below->y(), bottomOf(figures));
+    EXPECT_GT(below->y(), onStage(figures, figures->rect()).bottom());
     EXPECT_LE(below->geometry().bottom(), stage.height());
-    EXPECT_EQ(below->x(), (stage.width() - below->width()) / 2);
+    EXPECT_EQ(below->x(), centred(below));
     finger.tap("确定");
 
-    // No room beneath: it stands in the middle, as every other.
-    AlertWithIcon *centred = AlertForWarn::showBelow(list, "请核对付款金额");
+    // A row low in the list, with no room beneath it.
+    const QRect row(0, 350, list->width(), 140);
+    AlertWithIcon *above = AlertForWarn::showClearOf(list, row, "请核对付款金额");
     finger.settle();
-    EXPECT_EQ(centred->y(), (stage.height() - centred->height()) / 2);
+    EXPECT_LT(above->geometry().bottom(), onStage(list, row).top());
+    EXPECT_GE(above->y(), 0);
+    EXPECT_EQ(above->x(), centred(above));
+    finger.tap("确定");
+
+    // No room on either side: it stands in the middle, as every other.
+    AlertWithIcon *middle = AlertForWarn::showClearOf(list, "请核对付款金额");
+    finger.settle();
+    EXPECT_EQ(middle->y(), (stage.height() - middle->height()) / 2);
     finger.tap("确定");
 }
 

@@ -47,7 +47,8 @@ AlertWithIcon *AlertWithIcon::show(const Text &text, const Text &title, int flag
 }
 
 void AlertWithIcon::open(const Text &text, const Text &title, int flags, QWidget *parent,
-                         const Callback<int> &closeHandler, bool closeWhenMouseClickOutside, QWidget *below)
+                         const Callback<int> &closeHandler, bool closeWhenMouseClickOutside, QWidget *inSight,
+                         const QRect &inSightArea)
 {
     setButtonFlags(flags);
     setText(text);
@@ -58,7 +59,10 @@ void AlertWithIcon::open(const Text &text, const Text &title, int flags, QWidget
         if (removed == this)
             deleteLater();
     });
-    stage.addPopUp(this, {.closeOnOutsideTap = closeWhenMouseClickOutside, .area = parent, .below = below});
+    stage.addPopUp(this, {.closeOnOutsideTap = closeWhenMouseClickOutside,
+                          .area = parent,
+                          .inSight = inSight,
+                          .inSightArea = inSightArea});
 }
 
 QString AlertWithIcon::text() const

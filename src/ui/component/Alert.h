@@ -49,7 +49,7 @@ protected:
     AlertWithIcon();
 
     void open(const Text &text, const Text &title, int flags, QWidget *parent, const Callback<int> &closeHandler,
-              bool closeWhenMouseClickOutside, QWidget *below = nullptr);
+              bool closeWhenMouseClickOutside, QWidget *inSight = nullptr, const QRect &inSightArea = {});
 
     void paint(QPainter &painter) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -84,13 +84,20 @@ public:
         return box;
     }
 
-    /// As `show` over the whole stage, but standing below `inSight` where there is room: for a message that asks the
-    /// reader to check what `inSight` shows.
-    static Kind *showBelow(QWidget *inSight, const Text &text, const Text &title = {}, int flags = OK,
-                           const Callback<int> &closeHandler = {})
+    /// As `show` over the whole stage, but clear of `inSight`, below it or else above it, where there is room: for a
+    /// message that asks the reader to check what `inSight` shows.
+    static Kind *showClearOf(QWidget *inSight, const Text &text, const Text &title = {}, int flags = OK,
+                             const Callback<int> &closeHandler = {})
+    {
+        return showClearOf(inSight, {}, text, title, flags, closeHandler);
+    }
+
+    /// The same for one part of `inSight`, in its own coordinates: a row of a list, which is no widget.
+    static Kind *showClearOf(QWidget *inSight, const QRect &area, const Text &text, const Text &title = {},
+                             int flags = OK, const Callback<int> &closeHandler = {})
     {
         auto *box = new Kind;
-        box->open(text, title, flags, nullptr, closeHandler, false, inSight);
+        box->open(text, title, flags, nullptr, closeHandler, false, inSight, area);
         return box;
     }
 };

@@ -46,7 +46,7 @@ public:
         : Control(stage)
         , popUp(shown)
         , area(options.area)
-        , below(options.below)
+        , inSight(options.inSight)
         , isOverlay(overlay)
         , m_options(options)
     {
@@ -70,8 +70,8 @@ public:
         switch (m_options.placement) {
         case PopUpOptions::Centre: {
             popUp->resize(wanted.boundedTo(size().shrunkBy(PopUpMargins)));
-            const int top = freeTop();
-            popUp->move((width() - popUp->width()) / 2, top + (height() - top - popUp->height()) / 2);
+            const auto [top, bottom] = freeSpan();
+            popUp->move((width() - popUp->width()) / 2, top + (bottom - top - popUp->height()) / 2);
             break;
         }
         case PopUpOptions::Bottom:
@@ -83,18 +83,29 @@ public:
         }
     }
 
-    /// Where the room for a centred pop-up begins: below the widget to keep in sight, when the pop-up fits there.
-    int freeTop() const
+    /// The rows between which a centred pop-up stands: those below what is to stay in sight where the pop-up fits
+    /// there, else those above it, else the whole layer.
+    std::pair<int, int> freeSpan() const
     {
-        if (!below || !below->isVisible())
-            return 0;
-        const int bottom = below->mapTo(parentWidget(), QPoint(0, below->height())).y() - y();
-        return height() - bottom - PopUpMargins.bottom() >= popUp->height() ? std::max(bottom, 0) : 0;
+        if (!inSight || !inSight->isVisible())
+            return {0, height()};
+        const QRect area = m_options.inSightArea.isNull() ? inSight->rect() : m_options.inSightArea;
+        const QRect visible = area.intersected(inSight->rect());
+        const QRect shown =
+            QRect(inSight->mapTo(parentWidget(), visible.topLeft()) - pos(), visible.size()).intersected(rect());
+        if (shown.isEmpty())
+            return {0, height()};
+        const int below = shown.bottom() + 1;
+        if (height() - below - PopUpMargins.bottom() >= popUp->height())
+            return {below, height()};
+        if (shown.top() - PopUpMargins.top() >= popUp->height())
+            return {0, shown.top()};
+        return {0, height()};
     }
 
     QPointer<QWidget> popUp;
     QPointer<QWidget> area;
-    QPointer<QWidget> below;
+    QPointer<QWidget> inSight;
     QPointer<QWidget> earlierFocus;
     const bool isOverlay;
 

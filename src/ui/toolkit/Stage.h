@@ -16,8 +16,11 @@ struct PopUpOptions {
     bool closeOnOutsideTap = false;
     Placement placement = Centre;
     QWidget *area = nullptr; ///< What the layer covers; none for the whole stage.
-    /// A centred pop-up stands below it where there is room, so that what the pop-up speaks of stays in sight.
-    QWidget *below = nullptr;
+    /// A centred pop-up stands clear of it, so that what the pop-up speaks of stays in sight: below it where there is
+    /// room, else above it where there is room there, else in the middle as every other.
+    QWidget *inSight = nullptr;
+    /// The part of `inSight` to keep in sight, in its own coordinates, such as a row of a list; all of it when null.
+    QRect inSightArea;
 };
 
 /// The root widget: the content, overlays above it, and modal pop-ups above those, the latest on top.

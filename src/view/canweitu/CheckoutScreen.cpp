@@ -32,7 +32,7 @@ void CheckoutScreen::beginCheckout()
 
 void CheckoutScreen::warn(const Text &warning, const Callback<> &afterwards)
 {
-    AlertForWarn::showBelow(m_summary, warning, AlertTitle::Notice, AlertWithIcon::OK, afterwards);
+    AlertForWarn::showClearOf(m_summary, warning, AlertTitle::Notice, AlertWithIcon::OK, afterwards);
 }
 
 } // namespace zebo

@@ -6,6 +6,7 @@
 #include "view/Refusal.h"
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/Navigation.h"
+#include "workflow/ordering/LineOperations.h"
 #include "workflow/ordering/PickedLine.h"
 
 namespace zebo {
@@ -51,6 +52,10 @@ void LinshiView::confirm()
         return;
 
     if (m_mode == EditMode::Server) {
+        // A line of the bill that follows the number of guests would be set back by the next read; its name and
+        // price can still be changed.
+        if (refuses(countRefusal(selItem, m_quantity->text())))
+            return;
         PosPluFacade::updateCahngeDescriptOr(posMatser, tableNo, selItem.type(), selItem.id(), m_name->text(),
                                              m_quantity->text(), m_price->text(), "", [] { backToMyOrder(); });
     } else {

@@ -43,7 +43,7 @@ WodeDianCaiOpertaionView::WodeDianCaiOpertaionView()
     setContent(VBox{m_operations});
     m_operations->onSelect(this, [this](LineOperation operation) {
         m_operations->clearSelection();
-        if (!refuses(refusalOf(operation, selItem)))
+        if (!refuses(refusalOf(operation, selItem, LoadConfig::isVarnel())))
             run(operation);
     });
 }

@@ -53,8 +53,10 @@ SimphonyCheckOutRevoke::SimphonyCheckOutRevoke()
 void SimphonyCheckOutRevoke::initData()
 {
     m_refundable->setText(posAccount->credit());
-    const auto warn = [](const Text &warning, const Callback<> &afterwards) {
-        AlertForWarn::show(warning, WarningTitle, AlertWithIcon::OK, nullptr, afterwards);
+    // The pop-up is gone by the time that the outcome of a refund is in doubt, and the list stays as it was until the
+    // waiter has read why.
+    const auto warn = [view = paymentView, area = paymentArea](const Text &warning, const Callback<> &afterwards) {
+        AlertForWarn::showClearOf(view, area, warning, WarningTitle, AlertWithIcon::OK, afterwards);
     };
     m_refund.emplace(posAccount,
                      Refund::Listener{.warn = warn, .finished = {this, [this] { remove(); }}, .changed = callBackFunc});

@@ -3,6 +3,9 @@
 #include "ui/toolkit/Control.h"
 #include "workflow/checkout/Refund.h"
 
+#include <QPointer>
+#include <QRect>
+
 #include <optional>
 
 namespace zebo {
@@ -24,8 +27,12 @@ public:
     /// Called when the payment is, or may be, no longer what `posAccount` says: after the reply to a refund, and when
     /// the waiter has read that its outcome is unknown. It outlives the pop-up.
     Callback<> callBackFunc;
+    /// Where the payment shows, in the coordinates of `paymentView`: a warning that asks to check it leaves it in
+    /// sight. Without a view the warning stands in the middle.
+    QPointer<QWidget> paymentView;
+    QRect paymentArea;
 
-    /// Shows the payment; both fields above are set by then.
+    /// Shows the payment; the fields above are set by then.
     void initData();
 
 private:

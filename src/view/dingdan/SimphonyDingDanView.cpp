@@ -54,7 +54,10 @@ SimphonyDingDanView::SimphonyDingDanView()
     addRawChild(m_search);
     setContent(VBox{m_bills});
     listen(m_search, &TextInputWithSearchButton::searchButtonClick, this, &SimphonyDingDanView::search);
-    m_bills->onTap(this, [this](const Ref<PosMasterDto> &bill) { openRefund(*bill); });
+    listen(m_bills, &ListView::tapped, this, [this](int row) {
+        if (row < m_bills->count())
+            openRefund(row);
+    });
     AppUtil::onNewLogin({this, [this] {
                              forgetBills();
                              m_search->setText({});
@@ -81,9 +84,9 @@ void SimphonyDingDanView::forgetBills()
     showBills({});
 }
 
-void SimphonyDingDanView::openRefund(const PosMasterDto &bill)
+void SimphonyDingDanView::openRefund(int row)
 {
-    const Ref<PosAccount> payment = firstPaymentOf(bill);
+    const Ref<PosAccount> payment = firstPaymentOf(*m_bills->items().at(row));
     if (const Text refusal = refundRefusal(payment); refusal.isPresent())
         return warn(refusal);
 
@@ -95,6 +98,8 @@ void SimphonyDingDanView::openRefund(const PosMasterDto &bill)
     auto *popUp = new SimphonyCheckOutRevoke;
     popUp->posAccount = payment;
     popUp->callBackFunc = {this, searchAfresh};
+    popUp->paymentView = m_bills;
+    popUp->paymentArea = m_bills->cellRect(row);
     popUp->initData();
     popUp->setFixedSize(width() * 3 / 4, SimphonyCheckOutRevoke::Height);
     Stage::current().addPopUp(popUp);

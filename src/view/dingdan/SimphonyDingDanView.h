@@ -18,7 +18,8 @@ private:
     void showBills(const List<PosMasterDto> &bills);
     void search();
     void forgetBills();
-    void openRefund(const PosMasterDto &bill);
+    /// For the bill in that row of the list.
+    void openRefund(int row);
 
     TextInputWithSearchButton *const m_search;
     TouchList<Ref<PosMasterDto>> *const m_bills;

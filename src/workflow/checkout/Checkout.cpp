@@ -50,11 +50,6 @@ Checkout::Checkout(BillContext bill, Listener listener)
 void Checkout::load()
 {
     take({});
-    read();
-}
-
-void Checkout::read()
-{
     m_lastLoad.renew();
     PosMasterFacade::getPosMasterDtoByAccnt(m_bill.accnt, m_bill.tableNo, "I",
                                             {m_lastLoad, [this](const Ref<PosMasterDto> &figures) { take(figures); }});
@@ -147,13 +142,14 @@ FaultCallback Checkout::reloadWhenInDoubt()
     return onUnknownOutcome({m_lifetime, [this] { warnAndReload(InDoubt); }});
 }
 
-/// The figures shown stay under the warning, for the waiter to check what the guest paid against them, and until the
-/// server's word replaces them; but nothing is paid by them any more. The read waits until the warning has been read:
-/// that gives a slow server time to finish, and a second fault cannot cover it.
+/// The figures shown stay under the warning, for the waiter to check what the guest paid against them, but nothing is
+/// paid by them any more. Once the warning has been read they are blanked and read afresh, so that a read that fails
+/// leaves no figures that look current. Waiting for the waiter gives a slow server time to finish, and a second fault
+/// cannot cover the first.
 void Checkout::warnAndReload(const Text &warning)
 {
     m_figures = {};
-    m_listener.warn(warning, {m_lifetime, [this] { read(); }});
+    m_listener.warn(warning, {m_lifetime, [this] { load(); }});
 }
 
 } // namespace zebo

@@ -19,8 +19,8 @@ Text unconfirmedCheckout(const amf::Value &reply);
 /// Settles one bill, by a scanned code or by posting it to a room.
 ///
 /// The amount sent is always the due of the figures that were shown last, and nothing is sent without figures. After
-/// a request whose outcome is unknown they stay on show, for the waiter to check, but are no longer paid by: the next
-/// request needs the server's present word on the bill.
+/// a request whose outcome is unknown they stay on show while the waiter is warned, for them to check, but are no
+/// longer paid by: then they are read afresh, and the next request needs the server's present word on the bill.
 /// The reply to a scan does not say whether the bill was settled, so the bill is read again to learn it.
 /// A checkout serves one bill for life: destroying it drops every reply that was still due.
 class Checkout {
@@ -43,8 +43,6 @@ public:
     void postToRoom(const std::optional<FoGuest> &guest);
 
 private:
-    /// Leaves the figures shown until the server answers.
-    void read();
     void take(const Ref<PosMasterDto> &figures);
     void confirmScan(const amf::Value &reply);
     /// Tells the waiter why not.

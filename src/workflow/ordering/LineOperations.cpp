@@ -61,9 +61,14 @@ Text countRefusal(const OrderLine &line)
     return line.isPerGuest() ? Text("该菜品数量随人数变化,请修改人数") : Text();
 }
 
-Text refusalOf(LineOperation operation, const OrderLine &line)
+Text countRefusal(const OrderLine &line, const QString &typed)
 {
-    if (operation == LineOperation::ChangeQuantity || operation == LineOperation::Return)
+    return Decimal::fromText(typed) == Decimal::fromText(line.number()) ? Text() : countRefusal(line);
+}
+
+Text refusalOf(LineOperation operation, const OrderLine &line, bool isVarnel)
+{
+    if (operation == LineOperation::ChangeQuantity || (operation == LineOperation::Return && !isVarnel))
         return countRefusal(line);
     return {};
 }

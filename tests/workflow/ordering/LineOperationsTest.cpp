@@ -38,24 +38,36 @@ TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
 {
     using enum LineOperation;
     const QString refusal = u"该菜品数量随人数变化,请修改人数"_s;
-    const OrderLine perGuest = row<PosOrder>({{"flag", "000000000001"}});
-    const OrderLine coverCharge = row<PosDetail>({{"code", "CWF"}, {"flag", "000000000000"}});
+    const OrderLine perGuest = row<PosOrder>({{"flag", "000000000001"}, {"number", "4"}});
+    const OrderLine coverCharge = row<PosDetail>({{"code", "CWF"}, {"flag", "000000000000"}, {"number", "4.00"}});
     const OrderLine dish = row<PosDetail>({{"code", "2001"}, {"flag", "000000000000"}});
+    enum Context { Pos, Varnel };
     const struct {
         OrderLine line;
         LineOperation operation;
+        Context context;
         QString outcome;
     } cases[] = {
-        {perGuest, ChangeQuantity, refusal},
-        {perGuest, ChangePrice, {}},
-        {perGuest, Delete, {}},
-        {perGuest, Cooking, {}},
-        {coverCharge, Return, refusal},
-        {dish, Return, {}},
-        {row<PosOrder>({{"flag", "000"}}), ChangeQuantity, {}},
+        {perGuest, ChangeQuantity, Pos, refusal},
+        {perGuest, ChangeQuantity, Varnel, refusal},
+        {perGuest, ChangePrice, Pos, {}},
+        {perGuest, Delete, Pos, {}},
+        {perGuest, Cooking, Pos, {}},
+        {coverCharge, Return, Pos, refusal},
+        // A varnel return posts a line below zero beside it, which the correction leaves alone.
+        {coverCharge, Return, Varnel, {}},
+        {dish, Return, Pos, {}},
+        {row<PosOrder>({{"flag", "000"}}), ChangeQuantity, Pos, {}},
     };
-    for (const auto &[line, operation, outcome] : cases)
-        EXPECT_EQ(refusalOf(operation, line).orEmpty(), outcome) << qPrintable(nameOf(operation));
+    for (const auto &[line, operation, context, outcome] : cases)
+        EXPECT_EQ(refusalOf(operation, line, context == Varnel).orEmpty(), outcome) << qPrintable(nameOf(operation));
+
+    // An editor that also changes the name or the price may keep the count as it is, in whatever form it is typed.
+    const std::pair<const char *, QString> typed[] = {{"4", {}}, {"4.00", {}}, {"3", refusal}, {"", refusal}};
+    for (const auto &[count, outcome] : typed) {
+        EXPECT_EQ(countRefusal(coverCharge, count).orEmpty(), outcome) << count;
+        EXPECT_EQ(countRefusal(dish, count).orEmpty(), "") << count;
+    }
 }
 
 TEST(LineOperations, AVarnelReturnIsANegativeCopyOfAtMostTheWholeLine)
