@@ -24,6 +24,18 @@ void chooseTable(Waiter &waiter, const QString &table)
     FAIL() << "no table " << qPrintable(table);
 }
 
+TEST(TemporaryTable, AHeldLineThatFollowsTheGuestsWaitsForATableAsTheOthersDo)
+{
+    Waiter waiter;
+    waiter.logIn();
+    waiter.tap("临时");
+    waiter.tap("9999");
+    waiter.order({"餐具"});
+    waiter.tap("餐具");
+    waiter.tap("更改数量");
+    EXPECT_THAT(waiter.answer(), HasText("定桌后才能执行相关操作！")) << "a temporary table has no guests to change";
+}
+
 TEST(TemporaryTable, HoldsItsLinesOnTheDeviceUntilTheyMoveToAFreeTable)
 {
     Waiter waiter;

@@ -43,8 +43,7 @@ WodeDianCaiOpertaionView::WodeDianCaiOpertaionView()
     setContent(VBox{m_operations});
     m_operations->onSelect(this, [this](LineOperation operation) {
         m_operations->clearSelection();
-        if (!refuses(refusalOf(operation, selItem, LoadConfig::isVarnel())))
-            run(operation);
+        run(operation);
     });
 }
 
@@ -70,6 +69,8 @@ void WodeDianCaiOpertaionView::run(LineOperation operation)
         AlertForWarn::show("定桌后才能执行相关操作！");
         return;
     }
+    if (refuses(refusalOf(operation, selItem, LoadConfig::isVarnel())))
+        return;
     switch (operation) {
     case LineOperation::ChangeQuantity: {
         auto *screen = open<ShuliangView>();
