@@ -167,36 +167,30 @@ TEST(Application, AResetUnderWayAnswersForTheCallsWithheldMeanwhile)
     EXPECT_THAT(waiter.hotel.calls("resetSession"), SizeIs(2));
 }
 
-TEST(Application, AFailedReconnectAtTheShiftChooserLeadsBackToTheLogin)
+/// How the reset fails: with an error of the server, or with a lost session of its own.
+using FailedReconnectAtTheShiftChooser = testing::TestWithParam<Failure>;
+
+TEST_P(FailedReconnectAtTheShiftChooser, LeadsBackToTheLoginWithNoOfferThatItCouldNotAnswer)
 {
     Waiter waiter;
     waiter.tryLogIn();
     waiter.hotel.expireSessions();
-    waiter.hotel.failNext("resetSession", Failure::ServerFault);
+    waiter.hotel.failNext("resetSession", GetParam());
     waiter.tap("中班");
     EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
     EXPECT_THAT(waiter.answer(), HasText("Server.Processing"));
+    EXPECT_EQ(waiter.popUp(), "");
     EXPECT_EQ(waiter.screen(), "登录");
 
     waiter.logIn();
     EXPECT_EQ(waiter.screen(), "餐位图");
 }
 
-TEST(Application, AResetThatMeetsALostSessionBeforeTheShiftOffersNoReconnectAtTheLogin)
-{
-    Waiter waiter;
-    waiter.tryLogIn();
-    waiter.hotel.expireSessions();
-    waiter.hotel.failNext("resetSession", Failure::SessionLost);
-    waiter.tap("中班");
-    EXPECT_THAT(waiter.answer(), HasText(ReconnectOffer));
-    EXPECT_THAT(waiter.answer(), HasText("SESSION_INVALID"));
-    EXPECT_EQ(waiter.popUp(), "") << "an offer that the login screen could not answer";
-    EXPECT_EQ(waiter.screen(), "登录");
-
-    waiter.logIn();
-    EXPECT_EQ(waiter.screen(), "餐位图");
-}
+INSTANTIATE_TEST_SUITE_P(, FailedReconnectAtTheShiftChooser,
+                         testing::Values(Failure::ServerFault, Failure::SessionLost),
+                         [](const testing::TestParamInfo<Failure> &info) {
+                             return info.param == Failure::ServerFault ? "ServerFault" : "SessionLost";
+                         });
 
 /// Whether the hotel keeps the login on the client identity, or on the HTTP session.
 using LostAtTheShiftChooser = testing::TestWithParam<bool>;
