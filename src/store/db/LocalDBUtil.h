@@ -23,8 +23,9 @@ public:
 
     /// Moves a closed database file, with its journal, beside itself under the name with ".damaged" added, in place of
     /// the one moved there before; a file that cannot be moved is removed. Throws a `DatabaseError` with
-    /// `CannotSetAsideMessage` when it stays. The journal goes first: a file that stays keeps it, and a new file of
-    /// that name never meets it.
+    /// `CannotSetAsideMessage` when it stays. The journal goes first and the file last, so that a new file of that
+    /// name never meets an old journal; a file that cannot be moved stays without its journal, still damaged, and is
+    /// set aside at the next try.
     static void setAside(const QString &path);
     /// Takes a file out of its place for `setAside`: moves it to the second path or, failing that, removes it; true
     /// when it is gone. Storage that refuses both cannot be had at will, so tests put in one that does; none puts the
