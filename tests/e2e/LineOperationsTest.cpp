@@ -220,6 +220,17 @@ TEST_F(Line, InVarnelIsReturnedWithoutAQuestionAtMostInFull)
     EXPECT_THAT(summary(bill().sent), Contains("宫保鸡丁 -1 -38.00"));
     EXPECT_TRUE(sees("宫保鸡丁 76.00 2.00"));
     EXPECT_TRUE(sees("宫保鸡丁 -38.00 -1.00"));
+
+    // The line keeps its count beside the return, so only what is left of the dish may go back.
+    tapEach({"宫保鸡丁 76.00 2.00", "退菜操作"});
+    type("数量", "2");
+    tap("客人点错");
+    EXPECT_THAT(answer(), HasText("退菜数量不能大于未退数量1!"));
+    EXPECT_THAT(hotel.calls(VarnelCancel), SizeIs(2)) << "the one that the server refused, and the one that went";
+    type("数量", "1");
+    tap("客人点错");
+    EXPECT_THAT(summary(bill().sent), ElementsAre("茶位费 4 16.00", "宫保鸡丁 2 76.00", "生啤 2 30.00",
+                                                  "宫保鸡丁 -1 -38.00", "宫保鸡丁 -1 -38.00"));
 }
 
 TEST_F(Line, InVarnelAPerGuestLineIsReturnedAndStaysReturned)

@@ -1,5 +1,6 @@
 #include "workflow/ordering/LineOperations.h"
 
+#include "record/dto/PosMasterDto.h"
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosMasterFacade.h"
 #include "remote/facade/PosPluFacade.h"
@@ -91,19 +92,40 @@ Ref<PosDetail> VarnelReturn::negativeLine() const
     return copy;
 }
 
+Decimal VarnelReturn::standing(const PosMasterDto &bill, const PosDetail &line)
+{
+    Decimal left;
+    for (const Ref<PosDetail> &row : orEmpty(bill.list1())) {
+        if (row && row->code() == line.code() && row->descript() == line.descript())
+            left = left + Decimal::fromText(row->number());
+    }
+    return left;
+}
+
 void VarnelReturn::send(const Outcome &outcome) const
 {
-    PosMasterFacade::listPosMaster(
-        bill.posMatser, [outcome, tableNo = bill.tableNo, negative = negativeLine()](const List<PosMaster> &heads) {
-            if (heads.isEmpty() || !heads.first())
-                outcome.billNotOpen(u"没找到该主单信息,请重新选择"_s);
-            else if (heads.first()->sta() != "I")
-                outcome.billNotOpen(u"主单状态不是未结状态，不允许退菜!"_s);
-            else
-                // Of a lost reply, the router's words say what matters: the dish may have been returned.
-                PosPluFacade::updateCanclePluSimphony(heads.first(), tableNo, negative, outcome.returned,
-                                                      ExceptUtil::serverFaultsTo(outcome.failed));
+    const auto returnFrom = [outcome, accnt = bill.accnt, tableNo = bill.tableNo, line = line,
+                             negative = negativeLine()](const Ref<PosMaster> &head) {
+        // The return stands beside the line, which keeps its count: the rows below zero say what went back already.
+        PosMasterFacade::getPosMasterDtoByAccnt(accnt, tableNo, "I", [=](const Ref<PosMasterDto> &read) {
+            if (!read || !read->posMaster())
+                return outcome.billNotOpen(u"没找到该主单信息,请重新选择"_s);
+            const Decimal left = standing(*read, *line);
+            if (-Decimal::fromText(negative->number()) > left)
+                return outcome.billNotOpen(u"退菜数量不能大于未退数量%1!"_s.arg(left.toText()));
+            // Of a lost reply, the router's words say what matters: the dish may have been returned.
+            PosPluFacade::updateCanclePluSimphony(head, tableNo, negative, outcome.returned,
+                                                  ExceptUtil::serverFaultsTo(outcome.failed));
         });
+    };
+    PosMasterFacade::listPosMaster(bill.posMatser, [outcome, returnFrom](const List<PosMaster> &heads) {
+        if (heads.isEmpty() || !heads.first())
+            outcome.billNotOpen(u"没找到该主单信息,请重新选择"_s);
+        else if (heads.first()->sta() != "I")
+            outcome.billNotOpen(u"主单状态不是未结状态，不允许退菜!"_s);
+        else
+            returnFrom(heads.first());
+    });
 }
 
 } // namespace zebo

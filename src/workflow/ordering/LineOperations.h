@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Decimal.h"
 #include "workflow/ordering/BillContext.h"
 #include "workflow/ordering/OrderLine.h"
 
 namespace zebo {
+
+class PosMasterDto;
 
 /// What a waiter can do to one line of a bill.
 enum class LineOperation { ChangeQuantity, ChangePrice, Delete, Cooking, Return, EditOpenItem };
@@ -43,8 +46,11 @@ struct VarnelReturn {
     Text refusal() const;
     /// A copy of the line with the negative quantity, and the reason in place of its cooking text.
     Ref<PosDetail> negativeLine() const;
-    /// Reads the bill's state, then returns the dish.
+    /// Reads the bill's state and the dish's rows, then returns the dish, unless more would go back than is left of it.
     void send(const Outcome &outcome) const;
+
+    /// What is left of the line's dish on the bill: its rows, the returns below zero among them.
+    static Decimal standing(const PosMasterDto &bill, const PosDetail &line);
 };
 
 } // namespace zebo
