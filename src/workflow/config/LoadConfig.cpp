@@ -66,13 +66,13 @@ std::unique_ptr<SQLConnection> &heldServerUrlConn()
 int requestTimeoutOf(const QString &text)
 {
     constexpr int Shipped = 600;
-    constexpr double Longest = std::numeric_limits<std::int32_t>::max() / 1000;
+    constexpr int Longest = std::numeric_limits<std::int32_t>::max() / 1000; // Whole seconds that the timers reach.
     bool isNumber = false;
     const double seconds = std::trunc(text.trimmed().toDouble(&isNumber));
     if (isNumber && seconds >= 1 && seconds <= Longest)
         return int(seconds);
     consoleLine(u"requestTimeout \"%1\" is not a number of seconds from 1 to %2; %3 is used"_s.arg(
-        text, QString::number(Longest, 'f', 0), QString::number(Shipped)));
+        text, QString::number(Longest), QString::number(Shipped)));
     return Shipped;
 }
 
