@@ -6,6 +6,7 @@
 #include "view/Refusal.h"
 #include "view/canweitu/ItemRendererForWodeDianCai.h"
 #include "view/canweitu/Navigation.h"
+#include "workflow/config/LoadConfig.h"
 #include "workflow/ordering/LineOperations.h"
 #include "workflow/ordering/PickedLine.h"
 
@@ -54,7 +55,7 @@ void LinshiView::confirm()
     if (m_mode == EditMode::Server) {
         // A line of the bill that follows the number of guests would be set back by the next read; its name and
         // price can still be changed.
-        if (refuses(countRefusal(selItem, m_quantity->text())))
+        if (refuses(countRefusal(selItem, m_quantity->text(), LoadConfig::isVarnel())))
             return;
         PosPluFacade::updateCahngeDescriptOr(posMatser, tableNo, selItem.type(), selItem.id(), m_name->text(),
                                              m_quantity->text(), m_price->text(), "", [] { backToMyOrder(); });

@@ -57,20 +57,23 @@ QString nameOf(LineOperation operation)
     Q_UNREACHABLE();
 }
 
-Text countRefusal(const OrderLine &line)
+Text countRefusal(const OrderLine &line, bool isVarnel)
 {
-    return line.isPerGuest() ? Text("该菜品数量随人数变化,请修改人数") : Text();
+    if (!line.isPerGuest())
+        return {};
+    // The varnel context has no bill head to edit, so its waiter cannot change the number of guests.
+    return isVarnel ? Text("该菜品数量随人数变化,不能单独修改") : Text("该菜品数量随人数变化,请修改人数");
 }
 
-Text countRefusal(const OrderLine &line, const QString &typed)
+Text countRefusal(const OrderLine &line, const QString &typed, bool isVarnel)
 {
-    return Decimal::fromText(typed) == Decimal::fromText(line.number()) ? Text() : countRefusal(line);
+    return Decimal::fromText(typed) == Decimal::fromText(line.number()) ? Text() : countRefusal(line, isVarnel);
 }
 
 Text refusalOf(LineOperation operation, const OrderLine &line, bool isVarnel)
 {
     if (operation == LineOperation::ChangeQuantity || (operation == LineOperation::Return && !isVarnel))
-        return countRefusal(line);
+        return countRefusal(line, isVarnel);
     return {};
 }
 

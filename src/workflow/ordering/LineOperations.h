@@ -18,9 +18,9 @@ QString nameOf(LineOperation operation);
 
 /// Why the count of a line is not to be changed by hand, or nothing when it may be. A per-guest line follows the
 /// number of guests, and the next read of the bill would set a changed count, or a count after a return, back.
-Text countRefusal(const OrderLine &line);
+Text countRefusal(const OrderLine &line, bool isVarnel);
 /// The same for setting the count to the typed one: nothing when it stays as it is.
-Text countRefusal(const OrderLine &line, const QString &typed);
+Text countRefusal(const OrderLine &line, const QString &typed, bool isVarnel);
 /// Why the operation is not carried out on the line, or nothing when it may be. The varnel return leaves the count
 /// alone, posting a line below zero beside it, and the varnel context offers no way to change the number of guests:
 /// so there a per-guest line can be returned.

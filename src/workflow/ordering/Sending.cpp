@@ -2,6 +2,7 @@
 
 #include "record/entity/PosMaster.h"
 #include "remote/facade/PosPluFacade.h"
+#include "workflow/config/LoadConfig.h"
 #include "workflow/ordering/BillContext.h"
 #include "workflow/ordering/LineOperations.h"
 #include "workflow/ordering/OrderLine.h"
@@ -24,7 +25,7 @@ Text BatchChange::refusal() const
     if (lines.isEmpty())
         return u"请选择要操作的菜项！"_s;
     for (const Ref<PosOrder> &line : lines)
-        if (const Text refusal = countRefusal(line); refusal.isPresent())
+        if (const Text refusal = countRefusal(line, LoadConfig::isVarnel()); refusal.isPresent())
             return refusal;
     if (factor.isEmpty() || factor == Prompt)
         return u"请输入菜项倍数！"_s;

@@ -38,6 +38,7 @@ TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
 {
     using enum LineOperation;
     const QString refusal = u"该菜品数量随人数变化,请修改人数"_s;
+    const QString varnelRefusal = u"该菜品数量随人数变化,不能单独修改"_s; // where the guests cannot be changed
     const OrderLine perGuest = row<PosOrder>({{"flag", "000000000001"}, {"number", "4"}});
     const OrderLine coverCharge = row<PosDetail>({{"code", "CWF"}, {"flag", "000000000000"}, {"number", "4.00"}});
     const OrderLine dish = row<PosDetail>({{"code", "2001"}, {"flag", "000000000000"}});
@@ -49,7 +50,7 @@ TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
         QString outcome;
     } cases[] = {
         {perGuest, ChangeQuantity, Pos, refusal},
-        {perGuest, ChangeQuantity, Varnel, refusal},
+        {perGuest, ChangeQuantity, Varnel, varnelRefusal},
         {perGuest, ChangePrice, Pos, {}},
         {perGuest, Delete, Pos, {}},
         {perGuest, Cooking, Pos, {}},
@@ -65,8 +66,8 @@ TEST(LineOperations, APerGuestLineKeepsItsCountToTheNumberOfGuests)
     // An editor that also changes the name or the price may keep the count as it is, in whatever form it is typed.
     const std::pair<const char *, QString> typed[] = {{"4", {}}, {"4.00", {}}, {"3", refusal}, {"", refusal}};
     for (const auto &[count, outcome] : typed) {
-        EXPECT_EQ(countRefusal(coverCharge, count).orEmpty(), outcome) << count;
-        EXPECT_EQ(countRefusal(dish, count).orEmpty(), "") << count;
+        EXPECT_EQ(countRefusal(coverCharge, count, false).orEmpty(), outcome) << count;
+        EXPECT_EQ(countRefusal(dish, count, false).orEmpty(), "") << count;
     }
 }
 
