@@ -99,7 +99,9 @@ Decimal VarnelReturn::standing(const PosMasterDto &bill, const PosDetail &line)
 {
     Decimal left;
     for (const Ref<PosDetail> &row : orEmpty(bill.list1())) {
-        if (row && row->code() == line.code() && row->descript() == line.descript())
+        // A line of the dish at another price is other money: it cannot stand in for this one.
+        if (row && row->code() == line.code() && row->descript() == line.descript()
+            && Decimal::fromText(row->price()) == Decimal::fromText(line.price()))
             left = left + Decimal::fromText(row->number());
     }
     return left;

@@ -49,7 +49,7 @@ struct VarnelReturn {
     /// Reads the bill's state and the dish's rows, then returns the dish, unless more would go back than is left of it.
     void send(const Outcome &outcome) const;
 
-    /// What is left of the line's dish on the bill: its rows, the returns below zero among them.
+    /// What is left of the line's dish at its price on the bill: its rows, the returns below zero among them.
     static Decimal standing(const PosMasterDto &bill, const PosDetail &line);
 };
 

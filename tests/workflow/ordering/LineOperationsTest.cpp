@@ -1,5 +1,6 @@
 #include "workflow/ordering/LineOperations.h"
 
+#include "record/dto/PosMasterDto.h"
 #include "store/StoreFixture.h"
 
 namespace zebo::test {
@@ -89,6 +90,18 @@ TEST(LineOperations, AVarnelReturnIsANegativeCopyOfAtMostTheWholeLine)
     }
     EXPECT_EQ(line->number(), "2.00");
     EXPECT_EQ(line->cook(), "微辣");
+}
+
+TEST(LineOperations, AVarnelReturnCountsWhatIsLeftOfTheDishAtItsPrice)
+{
+    const auto detail = [](const char *name, const char *price, const char *number) {
+        return row<PosDetail>({{"code", "2001"}, {"descript", name}, {"price", price}, {"number", number}});
+    };
+    const Ref<PosDetail> line = detail("宫保鸡丁", "38.00", "2.00");
+    PosMasterDto bill;
+    bill.set_list1(List<PosDetail>{line, detail("宫保鸡丁", "38", "-1.00"), detail("宫保鸡丁", "10.00", "1.00"),
+                                   detail("宫保鸡丁", "38.00", "1.00"), detail("鱼香肉丝", "38.00", "3.00")});
+    EXPECT_EQ(VarnelReturn::standing(bill, *line).toText(), "2") << "another price, or another dish, is other money";
 }
 
 } // namespace zebo::test
