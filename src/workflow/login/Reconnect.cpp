@@ -49,22 +49,23 @@ ReconnectNotifier &reconnectNotifier()
 
 void reconnect(Callback<> restored, Callback<QString> failed)
 {
-    const auto setShiftAgain = [restored] {
+    const auto succeed = [restored] {
+        emit reconnectNotifier().restored();
+        restored();
+    };
+    const auto setShiftAgain = [succeed] {
         --resetsUnderWay;
         Service::session_invalid = false;
         // Before the shift is chosen there is none to set again; the server would refuse the one of the login result.
-        if (!AppUtil::isLogined) {
-            emit reconnectNotifier().restored();
-            return restored();
-        }
-        PosTableFacade::setCashier(UserManager::getCashier(), [restored](const amf::Value &reply) {
+        if (!AppUtil::isLogined)
+            return succeed();
+        PosTableFacade::setCashier(UserManager::getCashier(), [succeed](const amf::Value &reply) {
             // The device keeps the date it had rather than one that the later screens could not name.
             const std::optional<QDateTime> bizDate = Shift::businessDateOf(reply);
             if (!bizDate)
                 throw Error(Shift::UndatedText);
             UserManager::setBizDate(*bizDate);
-            emit reconnectNotifier().restored();
-            restored();
+            succeed();
         });
     };
     const auto tellFault = [failed](const std::optional<FaultEvent> &event) {
