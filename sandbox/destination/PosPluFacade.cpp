@@ -59,8 +59,7 @@ public:
     void takeBack(const Decimal &returned, const Value &reason) const
     {
         require(returned > 0 && returned <= quantity(), u"退菜数量有误"_s);
-        m_db.execute("INSERT INTO pos_return VALUES (?, ?, ?, ?)",
-                     {m_row[u"accnt"], m_row[u"descript"], returned.toFixed(), reason});
+        noteReturn(returned, reason);
         if (returned == quantity())
             remove();
         else
@@ -71,8 +70,7 @@ public:
     void postReturn(const Decimal &returned, const Value &reason) const
     {
         require(returned > 0, u"退菜数量有误"_s);
-        m_db.execute("INSERT INTO pos_return VALUES (?, ?, ?, ?)",
-                     {m_row[u"accnt"], m_row[u"descript"], returned.toFixed(), reason});
+        noteReturn(returned, reason);
         m_db.execute("INSERT INTO pos_detail (accnt, pcid, empid, code, sort_code, descript, unit, number, price,"
                      " amount, flag, flag1, cond_code, cook, info, srv_rate, dsc_rate)"
                      " SELECT accnt, pcid, empid, code, sort_code, descript, unit, ?, price, ?, flag, flag1, cond_code,"
@@ -81,6 +79,12 @@ public:
     }
 
 private:
+    void noteReturn(const Decimal &returned, const Value &reason) const
+    {
+        m_db.execute("INSERT INTO pos_return VALUES (?, ?, ?, ?)",
+                     {m_row[u"accnt"], m_row[u"descript"], returned.toFixed(), reason});
+    }
+
     Database &m_db;
     std::string m_table;
     Value m_row;
