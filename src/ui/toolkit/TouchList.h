@@ -54,10 +54,16 @@ public:
     /// Calls the handler with the item of every tapped row.
     void onTap(const QObject *owner, std::function<void(const Item &)> handler)
     {
+        onTap(owner, [handler](const Item &item, int) { handler(item); });
+    }
+
+    /// The same, with the row's index, for a handler that needs to know where the row lies (`cellRect`).
+    void onTap(const QObject *owner, std::function<void(const Item &, int)> handler)
+    {
         // A copy of the item, because the handler may replace the items.
         listen(this, &ListView::tapped, owner, [this, handler](int index) {
             if (index < count())
-                handler(Item(m_items.at(index)));
+                handler(Item(m_items.at(index)), index);
         });
     }
 

@@ -54,10 +54,7 @@ SimphonyDingDanView::SimphonyDingDanView()
     addRawChild(m_search);
     setContent(VBox{m_bills});
     listen(m_search, &TextInputWithSearchButton::searchButtonClick, this, &SimphonyDingDanView::search);
-    listen(m_bills, &ListView::tapped, this, [this](int row) {
-        if (row < m_bills->count())
-            openRefund(row);
-    });
+    m_bills->onTap(this, [this](const Ref<PosMasterDto> &bill, int row) { openRefund(*bill, m_bills->cellRect(row)); });
     AppUtil::onNewLogin({this, [this] {
                              forgetBills();
                              m_search->setText({});
@@ -84,9 +81,9 @@ void SimphonyDingDanView::forgetBills()
     showBills({});
 }
 
-void SimphonyDingDanView::openRefund(int row)
+void SimphonyDingDanView::openRefund(const PosMasterDto &bill, const QRect &row)
 {
-    const Ref<PosAccount> payment = firstPaymentOf(*m_bills->items().at(row));
+    const Ref<PosAccount> payment = firstPaymentOf(bill);
     if (const Text refusal = refundRefusal(payment); refusal.isPresent())
         return warn(refusal);
 
@@ -99,7 +96,7 @@ void SimphonyDingDanView::openRefund(int row)
     popUp->posAccount = payment;
     popUp->callBackFunc = {this, searchAfresh};
     popUp->paymentView = m_bills;
-    popUp->paymentArea = m_bills->cellRect(row);
+    popUp->paymentArea = row;
     popUp->initData();
     popUp->setFixedSize(width() * 3 / 4, SimphonyCheckOutRevoke::Height);
     Stage::current().addPopUp(popUp);

@@ -18,8 +18,8 @@ private:
     void showBills(const List<PosMasterDto> &bills);
     void search();
     void forgetBills();
-    /// For the bill in that row of the list.
-    void openRefund(int row);
+    /// For the bill in that row of the list, whose place the warnings of the refund leave in sight.
+    void openRefund(const PosMasterDto &bill, const QRect &row);
 
     TextInputWithSearchButton *const m_search;
     TouchList<Ref<PosMasterDto>> *const m_bills;
